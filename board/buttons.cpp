@@ -8,9 +8,9 @@
 namespace {
 
 // A text that reads as no number is left as it is, with a beep to say the press did nothing.
-void step(ui::TextBox& box, numbers::Step how)
+void step(ui::TextBox& box, number_text::Step how)
 {
-    if (const std::optional<QString> stepped = numbers::step_number_text(box.text(), how))
+    if (const std::optional<QString> stepped = number_text::step_number_text(box.text(), how))
         box.setText(*stepped);
     else
         ui::beep();
@@ -18,10 +18,10 @@ void step(ui::TextBox& box, numbers::Step how)
 
 }  // namespace
 
-void Form1::number_up() { step(*Text1, numbers::Step::up); }
-void Form1::number_down() { step(*Text1, numbers::Step::down); }
-void Form1::number_up_ten() { step(*Text1, numbers::Step::up_ten); }
-void Form1::number_down_ten() { step(*Text1, numbers::Step::down_ten); }
+void Form1::number_up() { step(*Text1, number_text::Step::up); }
+void Form1::number_down() { step(*Text1, number_text::Step::down); }
+void Form1::number_up_ten() { step(*Text1, number_text::Step::up_ten); }
+void Form1::number_down_ten() { step(*Text1, number_text::Step::down_ten); }
 
 // ---- Show answer ----------------------------------------------------------------------------
 

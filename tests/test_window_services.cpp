@@ -1,0 +1,205 @@
+// The window services on real widgets: colour values, twips, how presses and clicks reach
+// picture boxes, control arrays, the timer, labels, buttons and the beep.
+#include "board/window_services.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ui;
+
+class WindowServicesTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A shown window with one picture box holding a child box, as a cell holds its marker.
+    struct Fixture {
+        Window window{"test", {0, 0, 3000, 3000}};
+        PictureBox* holder = new PictureBox(&window, 4, {150, 150, 1500, 1500}, 0x00C0FFC0);
+        PictureBox* child = new PictureBox(holder, 4, {300, 300, 600, 600}, 0x00FFFFC0);
+        Fixture()
+        {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+    };
+
+private slots:
+    void initTestCase() { apply_platform_look(*qApp); }
+
+    void colour_values_convert_with_red_in_the_low_byte()
+    {
+        QCOMPARE(to_qcolor(0x000000FF), QColor(255, 0, 0));
+        QCOMPARE(to_qcolor(0x00FF0000), QColor(0, 0, 255));
+        QCOMPARE(to_qcolor(0x0000FFFF), QColor(255, 255, 0));
+        QCOMPARE(to_qcolor(0x00C0FFC0), QColor(0xC0, 0xFF, 0xC0));
+    }
+
+    void twips_convert_at_fifteen_to_the_pixel()
+    {
+        QCOMPARE(to_pixels({480, 600, 615, 615}), QRect(32, 40, 41, 41));
+        QCOMPARE(px(9495), 633);
+    }
+
+    void back_color_reads_back_exactly_and_is_drawn()
+    {
+        Fixture f;
+        QCOMPARE(f.holder->BackColor(), 0x00C0FFC0u);
+        f.holder->setBackColor(0x00123456);
+        QCOMPARE(f.holder->BackColor(), 0x00123456u);
+        const QImage shot = f.holder->grab().toImage();
+        // Inside the border the box is its colour; the border itself is sunken: dark above,
+        // light below.
+        QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x56, 0x34, 0x12));
+        QCOMPARE(QColor(shot.pixel(5, 0)), QColor(128, 128, 128));
+        QCOMPARE(QColor(shot.pixel(5, shot.height() - 1)), QColor(Qt::white));
+    }
+
+    void the_default_box_colour_is_no_real_colour()
+    {
+        PictureBox box(nullptr, 0, {0, 0, 150, 150});
+        QCOMPARE(box.BackColor(), kDefaultBoxColour);
+        QVERIFY(kDefaultBoxColour > 0x00FFFFFF);
+        QCOMPARE(to_qcolor(kDefaultBoxColour), qApp->palette().color(QPalette::Button));
+    }
+
+    void a_press_reports_index_button_shift_and_place_in_twips()
+    {
+        Fixture f;
+        QSignalSpy down(f.holder, &PictureBox::MouseDown);
+        QTest::mousePress(f.holder, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier,
+                          {3, 5});
+        QCOMPARE(down.size(), 1);
+        QCOMPARE(down[0][0].toInt(), 4);
+        QCOMPARE(down[0][1].toInt(), int(PictureBox::right_button));
+        QCOMPARE(down[0][2].toInt(), 3);
+        QCOMPARE(down[0][3].toFloat(), 45.0f);
+        QCOMPARE(down[0][4].toFloat(), 75.0f);
+        QTest::mouseRelease(f.holder, Qt::RightButton, {}, {3, 5});
+    }
+
+    void a_click_needs_a_primary_press_and_release_over_the_same_box()
+    {
+        Fixture f;
+        QSignalSpy click(f.holder, &PictureBox::Click);
+        QTest::mouseClick(f.holder, Qt::LeftButton, {}, {3, 3});
+        QCOMPARE(click.size(), 1);
+        QCOMPARE(click[0][0].toInt(), 4);
+
+        QTest::mouseClick(f.holder, Qt::RightButton, {}, {3, 3});
+        QCOMPARE(click.size(), 1);
+
+        // Released off the box: the press counted, the click did not.
+        QSignalSpy down(f.holder, &PictureBox::MouseDown);
+        QTest::mousePress(f.holder, Qt::LeftButton, {}, {3, 3});
+        QTest::mouseRelease(f.holder, Qt::LeftButton, {}, {500, 3});
+        QCOMPARE(down.size(), 1);
+        QCOMPARE(click.size(), 1);
+    }
+
+    void a_press_goes_to_the_child_and_never_reaches_the_holder()
+    {
+        Fixture f;
+        QSignalSpy holder_down(f.holder, &PictureBox::MouseDown);
+        QSignalSpy holder_click(f.holder, &PictureBox::Click);
+        QSignalSpy child_click(f.child, &PictureBox::Click);
+        // Through the window, as the pointer would: the press finds the control under it.
+
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {},
+                          f.child->mapTo(&f.window, QPoint(5, 5)));
+        QCOMPARE(child_click.size(), 1);
+        QCOMPARE(holder_down.size(), 0);
+        QCOMPARE(holder_click.size(), 0);
+
+        // Once the child is hidden, the same place belongs to the holder.
+        f.child->setVisible(false);
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {},
+                          f.child->mapTo(&f.window, QPoint(5, 5)));
+        QCOMPARE(holder_click.size(), 1);
+    }
+
+    void children_are_placed_in_the_holders_inner_area()
+    {
+        Fixture f;
+        QCOMPARE(f.child->pos(), QPoint(20, 20) + f.holder->inner_origin());
+        QCOMPARE(f.child->size(), QSize(40, 40));
+    }
+
+    void a_control_array_may_leave_gaps()
+    {
+        ControlArray<PictureBox, 10> boxes;
+        PictureBox a(nullptr, 0, {0, 0, 150, 150}), b(nullptr, 9, {0, 0, 150, 150});
+        boxes.add(&a);
+        boxes.add(&b);
+        QVERIFY(boxes.exists(0) && boxes.exists(9));
+        QVERIFY(!boxes.exists(6) && !boxes.exists(10) && !boxes.exists(-1));
+        QCOMPARE(&boxes[9], &b);
+    }
+
+    void the_timer_runs_only_above_zero()
+    {
+        IntervalTimer timer(nullptr, 100);
+        QCOMPARE(timer.Interval(), 100);
+        timer.setInterval(0);
+        QSignalSpy ticks(&timer, &IntervalTimer::Timer);
+        QTest::qWait(150);
+        QCOMPARE(ticks.size(), 0);
+        timer.setInterval(20);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 2000);
+    }
+
+    void a_label_wraps_within_its_width_on_its_own_colours()
+    {
+        Window window("test", {0, 0, 3000, 3000});
+        Label label(&window, {0, 0, 1500, 900}, "あいうえおかきくけこさしすせそ",
+                    font(kGothic, 11.25));
+        label.setColours(0x00FFC0C0, 0x000000C0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = label.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(shot.width() - 1, shot.height() - 1)), QColor(0xC0, 0xC0, 0xFF));
+        // Fifteen characters do not fit in 100 pixels: the second line has ink.
+        bool second_line_ink = false;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 20; y < 34; ++y)
+                second_line_ink |= QColor(shot.pixel(x, y)) != QColor(0xC0, 0xC0, 0xFF);
+        QVERIFY(second_line_ink);
+    }
+
+    void a_button_takes_its_back_colour_and_reports_clicks()
+    {
+        Window window("test", {0, 0, 3000, 3000});
+        PushButton button(&window, {0, 0, 1095, 615}, "問題セット");
+        button.setBackColor(0x000000FF);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy click(&button, &PushButton::Click);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(click.size(), 1);
+        const QColor middle = button.grab().toImage().pixel(5, 20);
+        // The style shades the face, but it stays plainly red.
+        QVERIFY2(middle.red() > 200 && middle.red() - middle.green() > 100 &&
+                     middle.red() - middle.blue() > 100,
+                 qPrintable(middle.name()));
+    }
+
+    void fonts_keep_the_named_family_and_fall_back_to_a_japanese_face()
+    {
+        const QFont f = font(kGothic, 11.25, FontStyle::bold);
+        QCOMPARE(f.family(), QString::fromUtf8(kGothic));
+        QCOMPARE(f.pixelSize(), 15);
+        QVERIFY(f.bold());
+        QCOMPARE(QFontInfo(f).family(), QString("IPAPGothic"));
+    }
+
+    void the_beep_is_counted_and_returns_at_once()
+    {
+        const int before = beep_count();
+        beep();
+        beep();
+        QCOMPARE(beep_count(), before + 2);
+    }
+};
+
+QTEST_MAIN(WindowServicesTest)
+#include "test_window_services.moc"
