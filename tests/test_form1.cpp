@@ -1,0 +1,342 @@
+// The main window as it opens, setting a puzzle and the clock, on the real window.
+#include "board/form1.h"
+#include "board/form1_layout.h"
+#include "board/play_rules.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr ui::ColourValue kCyan = 0x00FFFF00, kYellow = 0x0000FFFF, kBlue = 0x00FF0000,
+                          kMagenta = 0x00FF00FF, kGreen = 0x0000FF00, kRed = 0x000000FF;
+
+// Everything a set or a bad number could change, to show that a refused set changed nothing.
+struct GameState {
+    std::array<ui::ColourValue, 36> cells, markers;
+    std::array<bool, 36> markers_shown;
+    int interval, fouls, elapsed;
+    QString foul_box, time_box, status, time_text;
+    bool operator==(const GameState&) const = default;
+};
+
+GameState state_of(const Form1& f)
+{
+    GameState s{};
+    for (int i = 0; i < 36; ++i) {
+        s.cells[i] = f.Picture1[i].BackColor();
+        s.markers[i] = f.Picture3[i].BackColor();
+        s.markers_shown[i] = !f.Picture3[i].isHidden();
+    }
+    s.interval = f.Timer1->Interval();
+    s.fouls = f.fouls();
+    s.elapsed = f.elapsed_seconds();
+    s.foul_box = f.Text2->text();
+    s.time_box = f.Text3->text();
+    s.status = f.Label3->text();
+    s.time_text = f.time_text();
+    return s;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    void set(const QString& number)
+    {
+        form->Text1->setText(number);
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() { ui::apply_platform_look(*qApp); }
+
+    void init()
+    {
+        form = std::make_unique<Form1>();
+        form->board_load();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    // ---- As the window opens ----
+
+    void opens_with_its_caption_place_and_size()
+    {
+        QCOMPARE(form->windowTitle(), QString::fromUtf8("tarvelinギャラリー　トリメアＫＲ72Q(100問）"));
+        QCOMPARE(form->pos(), QPoint(86, 150));
+        // No window manager here: the inner area takes the whole outer size.
+        QCOMPARE(form->size(), QSize(633, 655));
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void opens_with_the_design_state()
+    {
+        QCOMPARE(form->Text3->text(), QString("-1:-1:-1"));
+        QCOMPARE(form->time_text(), QString("-1:-1:-1"));
+        QCOMPARE(form->Text2->text(), QString());
+        QCOMPARE(form->Label3->text(), QString());
+        QCOMPARE(form->Text1->text(), QString("1"));
+        QVERIFY(!form->Label13->isHidden());
+        QCOMPARE(form->Command5->text(), QString::fromUtf8("遊び方を閉じる"));
+        QCOMPARE(form->Timer1->Interval(), 0);
+        QCOMPARE(form->elapsed_seconds(), std::int16_t(-1));
+        QCOMPARE(form->fouls(), std::int16_t(0));
+        QCOMPARE(form->selected_slot(), std::int16_t(0));
+        QCOMPARE(form->Picture2[rules::kSelectedColourWindow].BackColor(), kYellow);
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(form->Picture2[k].BackColor(), layout::kPalette[k]);
+        QVERIFY(!form->Picture2.exists(6) && !form->Picture2.exists(7) && !form->Picture2.exists(8));
+        for (const auto& slot : form->GivensTable)
+            QVERIFY(!slot);
+    }
+
+    void diagonal_cells_are_light_green_and_no_cell_is_blank()
+    {
+        for (int i = 0; i < 36; ++i) {
+            const bool diagonal = i / 6 == i % 6 || i / 6 + i % 6 == 5;
+            QCOMPARE(form->Picture1[i].BackColor(),
+                     diagonal ? layout::kLightGreen : ui::kDefaultBoxColour);
+            QCOMPARE(form->Picture3[i].BackColor(),
+                     diagonal ? layout::kPaleCyan : ui::kDefaultBoxColour);
+            QVERIFY(!form->Picture3[i].isHidden());
+            QVERIFY(form->Picture1[i].BackColor() != rules::kBlank);
+        }
+    }
+
+    void controls_stand_where_the_design_puts_them_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("cell 0") << "Picture1_0" << QRect(32, 40, 41, 41);
+        QTest::newRow("cell 35") << "Picture1_35" << QRect(32 + 48 * 5, 40 + 48 * 5, 41, 41);
+        QTest::newRow("palette 5") << "Picture2_5" << QRect(192, 368, 25, 25);
+        QTest::newRow("selected colour") << "Picture2_9" << QRect(264, 360, 41, 41);
+        QTest::newRow("number box") << "Text1" << QRect(384, 57, 49, 28);
+        QTest::newRow("foul box") << "Text2" << QRect(456, 120, 25, 25);
+        QTest::newRow("time box") << "Text3" << QRect(416, 232, 161, 33);
+        QTest::newRow("status line") << "Label3" << QRect(376, 168, 217, 49);
+        QTest::newRow("how to play") << "Label13" << QRect(328, 312, 297, 193);
+        QTest::newRow("set") << "Command1" << QRect(528, 48, 73, 41);
+        QTest::newRow("+10") << "Command6" << QRect(464, 48, 25, 25);
+        QTest::newRow("title and rule") << "Label6" << QRect(16, 544, 585, 65);
+    }
+    void controls_stand_where_the_design_puts_them()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), pixels);
+    }
+
+    void a_marker_sits_inside_its_cell_with_a_rim_around_it()
+    {
+        const QRect marker = form->Picture3[14].geometry();
+        const QRect cell = form->Picture1[14].rect();
+        QCOMPARE(marker.size(), QSize(25, 25));
+        QVERIFY(cell.contains(marker));
+        QVERIFY(marker.left() >= 8 && cell.right() - marker.right() >= 6);
+    }
+
+    void the_bars_outline_the_diagonals_over_the_cell_edges()
+    {
+        // Between cells 0 and 1 (both touching the diagonal at 0) the bar is light green; a
+        // grey bar separates cells 2 and 3, neither of them diagonal.
+        const QImage shot = form->grab().toImage();
+        const auto colour_at = [&](int x_twips, int y_twips) {
+            return QColor(shot.pixel(ui::px(x_twips), ui::px(y_twips)));
+        };
+        QCOMPARE(colour_at(1150, 800), ui::to_qcolor(layout::kLightGreen));
+        QCOMPARE(colour_at(2590, 800), ui::to_qcolor(layout::kGrey));
+        QCOMPARE(colour_at(420, 2000), ui::to_qcolor(layout::kOlive));
+        QCOMPARE(colour_at(2000, 4850), ui::to_qcolor(layout::kOlive));
+    }
+
+    void texts_and_fonts_are_the_designs()
+    {
+        auto* rule = form->findChild<ui::Label*>("Label6");
+        QVERIFY(rule->text().startsWith(QString::fromUtf8("　トリメアＫＲ72Q (全100問）               ")));
+        QVERIFY(rule->text().endsWith(QString::fromUtf8("１色ずつ入ります。")));
+        QVERIFY(form->Label13->text().startsWith(QString::fromUtf8("　遊び方　　△▽や乱数")));
+        QVERIFY(form->Label13->text().endsWith(QString::fromUtf8("祝福します。お楽しみに！")));
+        QCOMPARE(form->Text3->font().family(), QString::fromUtf8(ui::kGothic));
+        QVERIFY(form->Text3->font().bold());
+        QCOMPARE(form->findChild<ui::Label*>("Label9")->font().italic(), true);
+        QCOMPARE(form->Command1->text(), QString::fromUtf8("問題セット"));
+    }
+
+    void no_tick_comes_before_the_first_set()
+    {
+        QSignalSpy ticks(form->Timer1, &ui::IntervalTimer::Timer);
+        QTest::qWait(250);
+        QCOMPARE(ticks.size(), 0);
+        QCOMPARE(form->Text3->text(), QString("-1:-1:-1"));
+    }
+
+    void resizing_moves_no_control()
+    {
+        const QRect before = form->Text3->geometry();
+        form->resize(1000, 900);
+        QCOMPARE(form->Text3->geometry(), before);
+        QCOMPARE(form->Picture1[35].geometry(), QRect(272, 280, 41, 41));
+    }
+
+    // ---- Setting a puzzle ----
+
+    void the_first_set_lays_puzzle_one()
+    {
+        set("1");
+        const std::map<int, ui::ColourValue> given{{0, kCyan},  {1, kYellow},  {13, kCyan},
+                                                   {15, kYellow}, {20, kBlue}, {26, kMagenta},
+                                                   {28, kGreen}, {34, kBlue}};
+        for (int i = 0; i < 36; ++i) {
+            QCOMPARE(form->Picture1[i].BackColor(), given.contains(i) ? given.at(i) : rules::kBlank);
+            QVERIFY(form->Picture3[i].isHidden());
+        }
+        QCOMPARE(form->Picture3[0].BackColor(), kCyan);
+        QCOMPARE(form->Picture3[2].BackColor(), kGreen);
+        QCOMPARE(form->Text2->text(), QString("0"));
+        QCOMPARE(form->Label3->text(), QString::fromUtf8("お手つきは１０回までです。"));
+        QCOMPARE(form->Text3->text(), QString(" 0: 0: 0"));
+        QCOMPARE(form->Timer1->Interval(), 1000);
+        QCOMPARE(form->Text1->text(), QString("1"));
+    }
+
+    void markers_hold_the_whole_solution_once_set()
+    {
+        set("69");
+        const char* solution = "156342342651235416463125514263621534";
+        for (int i = 0; i < 36; ++i)
+            QCOMPARE(form->Picture3[i].BackColor(), layout::kPalette[solution[i] - '1']);
+        QCOMPARE((*form->SolutionsTable[69])[36], std::int16_t(1));
+        QVERIFY(!form->SolutionsTable[0] && !form->SolutionsTable[101] && !form->GivensTable[300]);
+    }
+
+    void a_set_starts_afresh_over_a_running_attempt()
+    {
+        set("1");
+        for (int s = 0; s < 42; ++s)
+            form->tick();
+        form->Picture1[2].setBackColor(kRed);  // as a placement would
+        const GameState first = [&] { set("1"); return state_of(*form); }();
+        QCOMPARE(form->Picture1[2].BackColor(), rules::kBlank);
+        QCOMPARE(form->Text3->text(), QString(" 0: 0: 0"));
+        QCOMPARE(form->elapsed_seconds(), std::int16_t(0));
+        set("1");
+        QVERIFY(state_of(*form) == first);
+    }
+
+    void a_set_keeps_the_selected_colour_and_the_help_text()
+    {
+        form->Picture2[rules::kSelectedColourWindow].setBackColor(kMagenta);
+        form->Label13->setVisible(false);
+        set("5");
+        QCOMPARE(form->Picture2[rules::kSelectedColourWindow].BackColor(), kMagenta);
+        QVERIFY(form->Label13->isHidden());
+    }
+
+    void fractional_numbers_go_to_the_even_neighbour_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("puzzle");
+        QTest::newRow("2.5") << "2.5" << 2;
+        QTest::newRow("3.5") << "3.5" << 4;
+        QTest::newRow("100.5") << "100.5" << 100;
+        QTest::newRow("full-width") << "１２" << 12;
+        QTest::newRow("blanks around") << " 7　" << 7;
+    }
+    void fractional_numbers_go_to_the_even_neighbour()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, puzzle);
+        set(QString::number(puzzle));
+        const GameState expected = state_of(*form);
+        set(text);
+        QVERIFY(state_of(*form) == expected);
+        QCOMPARE(form->Text1->text(), text);
+    }
+
+    void a_number_that_names_no_puzzle_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* t : {"", "abc", "0", "101", "300", "-1", "301", "40000", "0.4", "1e2"})
+            QTest::newRow(t) << QString(t);
+    }
+    void a_number_that_names_no_puzzle_changes_nothing()
+    {
+        QFETCH(QString, text);
+        // Mid-attempt with a foul counted and time on the clock: all of it must survive.
+        set("3");
+        for (int s = 0; s < 30; ++s)
+            form->tick();
+        form->Picture1[2].setBackColor(kRed);
+        const GameState before = state_of(*form);
+        const int beeps = ui::beep_count();
+        set(text);
+        QVERIFY(state_of(*form) == before);
+        QCOMPARE(ui::beep_count(), beeps + 1);
+    }
+
+    void before_any_set_a_bad_number_leaves_the_design()
+    {
+        const GameState before = state_of(*form);
+        set("0");
+        QVERIFY(state_of(*form) == before);
+        QCOMPARE(form->Text3->text(), QString("-1:-1:-1"));
+    }
+
+    // ---- The clock ----
+
+    void the_clock_counts_from_each_set_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one second") << 1 << " 0: 0: 1";
+        QTest::newRow("59") << 59 << " 0: 0: 59";
+        QTest::newRow("60") << 60 << " 0: 1: 0";
+        QTest::newRow("3600") << 3600 << " 1: 60: 0";
+        QTest::newRow("3700") << 3700 << " 1: 61: 40";
+        QTest::newRow("32767") << 32767 << " 9: 546: 7";
+        QTest::newRow("past the top") << 32770 << " 9: 546: 7";
+    }
+    void the_clock_counts_from_each_set()
+    {
+        QFETCH(int, ticks);
+        QFETCH(QString, text);
+        set("1");
+        for (int s = 0; s < ticks; ++s)
+            form->tick();
+        QCOMPARE(form->Text3->text(), text);
+        QCOMPARE(form->time_text(), text);
+        QCOMPARE(form->Timer1->Interval(), 1000);
+    }
+
+    void the_timer_drives_tick()
+    {
+        set("1");
+        emit form->Timer1->Timer();
+        QCOMPARE(form->Text3->text(), QString(" 0: 0: 1"));
+        QCOMPARE(form->elapsed_seconds(), std::int16_t(1));
+    }
+
+    void typing_into_the_foul_and_time_boxes_changes_nothing()
+    {
+        set("1");
+        QTest::keyClicks(form->Text3, "99");
+        QTest::keyClicks(form->Text2, "5");
+        QCOMPARE(form->fouls(), std::int16_t(0));
+        form->tick();
+        QCOMPARE(form->Text3->text(), QString(" 0: 0: 1"));
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "test_form1.moc"
