@@ -71,9 +71,9 @@ private slots:
     void opens_with_its_caption_place_and_size()
     {
         QCOMPARE(form->windowTitle(), QString::fromUtf8("tarvelinギャラリー　トリメアＫＲ72Q(100問）"));
-        QCOMPARE(form->pos(), QPoint(86, 150));
-        // No window manager here: the inner area takes the whole outer size.
-        QCOMPARE(form->size(), QSize(633, 655));
+        // The outer rectangle, frame included, is the design's; the inner area gives way to
+        // whatever frame the platform draws.
+        QCOMPARE(form->frameGeometry(), QRect(86, 150, 633, 655));
         QVERIFY(!form->windowIcon().isNull());
     }
 
