@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what the game needs on a Debian machine and builds it in build/.
+# Usage: tools/setup.sh [play|test]   (test also installs what the test suite needs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+what=${1:-play}
+
+packages=(
+    g++ cmake ninja-build
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    # Free stand-ins for the gothic and the pop fonts the windows ask for.
+    fonts-ipafont-gothic fonts-motoya-l-maruberi
+)
+if [ "$what" = test ]; then
+    packages+=(
+        # The end-to-end tests drive the real program on a virtual X server.
+        xvfb xauth libx11-dev libxtst-dev
+        # The number box fuzzer.
+        clang libclang-rt-dev
+    )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --parallel
