@@ -292,19 +292,25 @@ Window::Window(const QString& caption, const TwipsRect& outer,
 
 bool Window::event(QEvent* event)
 {
+    // Read before the base class runs: a deferred delete ends this window inside it.
+    const QEvent::Type type = event->type();
     const bool handled = QWidget::event(event);
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
+        fit_frame();
+    return handled;
+}
+
+void Window::fit_frame()
+{
     // The window manager's frame is known only once the window is on the screen: shrink the
     // inner area then, once, so that frame and inner area together keep the outer size.
-    if (!frame_fitted_ && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-         event->type() == QEvent::Show)) {
-        const QSize frame = frameGeometry().size() - size();
-        if (!frame.isNull() && frame.isValid()) {
-            frame_fitted_ = true;
-            resize(outer_size_ - frame);
-        }
+    if (frame_fitted_ || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isValid() && !frame.isNull()) {
+        frame_fitted_ = true;
+        resize(outer_size_ - frame);
     }
-    return handled;
 }
 
 void Window::closeEvent(QCloseEvent* event)

@@ -204,6 +204,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fit_frame();
+
     QSize outer_size_;
     bool frame_fitted_ = false;
     bool startup_ = false;
