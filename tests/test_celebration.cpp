@@ -144,6 +144,8 @@ private slots:
         const QImage aquarium_shown =
             aquarium.scaled(626, 532, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage goddesses(":/assets/goddesses.jpg");
+        QCOMPARE(aquarium.size(), QSize(773, 657));
+        QCOMPARE(goddesses.size(), QSize(595, 507));
 
         // Inside the goddess rectangle, the goddesses; the frame around it, the aquarium.
         const QPoint goddess_origin = w->OLE2->pos(), aquarium_origin = w->OLE1->pos();
