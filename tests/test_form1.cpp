@@ -2,6 +2,7 @@
 #include "board/form1.h"
 #include "board/form1_layout.h"
 #include "board/play_rules.h"
+#include "board_driver.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -11,35 +12,11 @@
 
 namespace {
 
+using driver::GameState;
+using driver::state_of;
+
 constexpr ui::ColourValue kCyan = 0x00FFFF00, kYellow = 0x0000FFFF, kBlue = 0x00FF0000,
                           kMagenta = 0x00FF00FF, kGreen = 0x0000FF00, kRed = 0x000000FF;
-
-// Everything a set or a bad number could change, to show that a refused set changed nothing.
-struct GameState {
-    std::array<ui::ColourValue, 36> cells, markers;
-    std::array<bool, 36> markers_shown;
-    int interval, fouls, elapsed;
-    QString foul_box, time_box, status, time_text;
-    bool operator==(const GameState&) const = default;
-};
-
-GameState state_of(const Form1& f)
-{
-    GameState s{};
-    for (int i = 0; i < 36; ++i) {
-        s.cells[i] = f.Picture1[i].BackColor();
-        s.markers[i] = f.Picture3[i].BackColor();
-        s.markers_shown[i] = !f.Picture3[i].isHidden();
-    }
-    s.interval = f.Timer1->Interval();
-    s.fouls = f.fouls();
-    s.elapsed = f.elapsed_seconds();
-    s.foul_box = f.Text2->text();
-    s.time_box = f.Text3->text();
-    s.status = f.Label3->text();
-    s.time_text = f.time_text();
-    return s;
-}
 
 }  // namespace
 
@@ -258,8 +235,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, puzzle);
         set(QString::number(puzzle));
-        const GameState expected = state_of(*form);
+        GameState expected = state_of(*form);
         set(text);
+        expected.number_box = text;
         QVERIFY(state_of(*form) == expected);
         QCOMPARE(form->Text1->text(), text);
     }
@@ -278,17 +256,19 @@ private slots:
         for (int s = 0; s < 30; ++s)
             form->tick();
         form->Picture1[2].setBackColor(kRed);
-        const GameState before = state_of(*form);
+        GameState before = state_of(*form);
         const int beeps = ui::beep_count();
         set(text);
+        before.number_box = text;
         QVERIFY(state_of(*form) == before);
         QCOMPARE(ui::beep_count(), beeps + 1);
     }
 
     void before_any_set_a_bad_number_leaves_the_design()
     {
-        const GameState before = state_of(*form);
+        GameState before = state_of(*form);
         set("0");
+        before.number_box = "0";
         QVERIFY(state_of(*form) == before);
         QCOMPARE(form->Text3->text(), QString("-1:-1:-1"));
     }
