@@ -14,7 +14,8 @@
 #   povray povray-includes      the aquarium
 #   librsvg2-bin                rsvg-convert, for the goddess drawing
 #   imagemagick                 convert, identify
-#   fonts-reggae                the lettering of the congratulation
+#   gmic                        brush strokes for the goddess painting
+#   fontconfig fonts-reggae     the lettering of the congratulation
 #
 # Usage: make-assets.sh [aquarium|goddesses|icon]...   (all three by default)
 
@@ -42,6 +43,50 @@ make_aquarium() {
     )
     convert "$work/aquarium.png" -strip -sampling-factor 2x2 -quality 90 "$here/aquarium.jpg"
     identify "$here/aquarium.jpg"
+}
+
+# ------------------------------------------------------------ goddesses
+
+# brush IN OUT SEED SIZE SHARPNESS DENSITY: paints IN over with G'MIC's
+# brushify, using a soft oval brush SIZE pixels across. The seed, and one
+# thread only, make the strokes fall the same way every time.
+brush() {
+    local in=$1 out=$2 seed=$3 size=$4 sigma=$5 density=$6
+    OMP_NUM_THREADS=1 gmic -v - "$in" srand "$seed" \
+        "$size,$size" gaussian[-1] "$sigma,$(bc_div "$sigma" 2.5)" spread[-1] "$((size / 3)),0" \
+        brushify[0] "[1],3,0.55,16,4,0.35,0.9,$density%,0.9,0.8" rm[1] \
+        -o "$out"
+}
+bc_div() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+make_goddesses() {
+    need rsvg-convert librsvg2-bin
+    need gmic gmic
+    need convert imagemagick
+    [[ -n $(fc-list "Reggae One") ]] || { echo "make-assets.sh: font Reggae One not found (install fonts-reggae)" >&2; exit 1; }
+
+    rsvg-convert "$here/goddesses.svg" -o "$work/drawing.png"
+    rsvg-convert "$here/goddesses-letters.svg" -o "$work/letters.png"
+
+    # Broad strokes everywhere, finer ones on the three faces so that their
+    # eyes and mouths survive.
+    brush "$work/drawing.png" "$work/broad.png" 11 28 9 40
+    brush "$work/drawing.png" "$work/fine.png" 12 10 3.2 60
+    convert -size 595x507 xc:black -fill white \
+        -draw "ellipse 112,120 27,35 0,360" \
+        -draw "ellipse 297,102 31,39 0,360" \
+        -draw "ellipse 483,120 27,35 0,360" \
+        -blur 0x5 "$work/faces.png"
+    convert "$work/broad.png" "$work/fine.png" "$work/faces.png" -composite "$work/painted.png"
+
+    # Letter it, then go over the letters once more with a small brush so
+    # that they look painted too but stay easy to read.
+    convert "$work/painted.png" "$work/letters.png" -composite "$work/lettered.png"
+    brush "$work/lettered.png" "$work/lettered-brushed.png" 13 12 3.5 70
+    convert "$work/letters.png" -alpha extract -morphology dilate disk:2 -blur 0x1.5 "$work/letter-mask.png"
+    convert "$work/lettered.png" "$work/lettered-brushed.png" "$work/letter-mask.png" -composite \
+        -strip -sampling-factor 2x2 -quality 90 "$here/goddesses.jpg"
+    identify "$here/goddesses.jpg"
 }
 
 # ------------------------------------------------------------------ icon
