@@ -71,7 +71,7 @@ make_goddesses() {
     # Broad strokes everywhere, finer ones on the three faces so that their
     # eyes and mouths survive.
     brush "$work/drawing.png" "$work/broad.png" 11 28 9 40
-    brush "$work/drawing.png" "$work/fine.png" 12 10 3.2 60
+    brush "$work/drawing.png" "$work/fine.png" 12 7 2.4 70
     convert -size 595x507 xc:black -fill white \
         -draw "ellipse 112,120 27,35 0,360" \
         -draw "ellipse 297,102 31,39 0,360" \
