@@ -436,7 +436,7 @@ union {
     lathe { cubic_spline 13, #for (I, 0, 12) <max(BottleProfile[I].x - 0.4, 0), BottleProfile[I].y + 0.5> #if (I < 12) , #end #end }
     material {
         texture {
-            pigment { rgbf <0.45, 0.82, 0.4, 0.88> }
+            pigment { rgbf <0.35, 0.78, 0.35, 0.85> }
             finish {
                 ambient 0 diffuse 0.06 emission 0.04
                 specular 1.0 roughness 0.0008
@@ -448,8 +448,19 @@ union {
     }
 }
 
-object {
-    Bottle
+union {
+    object { Bottle }
+    // a rolled-up letter inside it
+    cylinder { <0, 2.5, 0>, <0, 11, 0>, 1.6
+        texture {
+            pigment { rgb <0.95, 0.88, 0.7> }
+            finish { ambient 0 diffuse 0.8 emission 0.1 }
+        }
+        translate <2.1, 0, 0>
+    }
+    torus { 1.62, 0.22 translate <2.1, 6.5, 0>
+        texture { pigment { rgb <0.8, 0.1, 0.1> } finish { ambient 0 diffuse 0.7 emission 0.1 } }
+    }
     rotate z * -90          // lying on its side, neck to the right
     rotate x * -4
     rotate y * 24
@@ -501,14 +512,10 @@ union {
         }
     #end
     texture {
-        pigment { rgbf <1, 1, 1, 0.9> }
-        finish {
-            ambient 0 diffuse 0 emission 0.08
-            specular 1.0 roughness 0.001
-            reflection { 0.1, 0.6 fresnel on }
-        }
+        pigment { rgbt <0.9, 0.97, 1.0, 0.6> }
+        finish { ambient 0 diffuse 0.3 emission 0.35 specular 1.0 roughness 0.002 }
     }
-    interior { ior 1.0 / 1.33 }
+    no_shadow
 }
 
 // ----------------------------------------------------------------- clione
@@ -587,15 +594,30 @@ Clione(< 19, 50, -12>, 1.6, -45, -12, 12)
             sphere { 0, 1 scale <0.92, 0.52, 0.92> translate -y * 0.05 }
             plane { y, -0.02 inverse }
             texture {
-                pigment { rgbf <0.85, 0.92, 1.0, 0.75> }
-                normal { ripples 0.2 scale 0.2 }
-                finish { ambient 0 diffuse 0.4 emission 0.32 specular 0.7 roughness 0.01 }
+                pigment {
+                    gradient y
+                    color_map {
+                        [0.0 rgbt <0.75, 0.85, 1.0, 0.8>]
+                        [0.6 rgbt <0.85, 0.9, 1.0, 0.62>]
+                        [1.0 rgbt <0.95, 0.95, 1.0, 0.55>]
+                    }
+                    scale 0.62
+                }
+                normal { ripples 0.15 scale 0.25 }
+                finish { ambient 0 diffuse 0.35 emission 0.42 specular 0.25 roughness 0.04 }
             }
-            interior { ior 1.05 }
+        }
+        // a soft glow inside the bell
+        sphere { 0, 1 scale <0.8, 0.4, 0.8>
+            texture {
+                pigment { rgbt <0.85, 0.9, 1.0, 0.88> }
+                finish { ambient 0 diffuse 0 emission 0.5 }
+            }
+            no_shadow
         }
         // the rim
-        torus { 0.97, 0.035 translate y * -0.01
-            texture { pigment { rgbf <0.9, 0.95, 1.0, 0.5> } finish { ambient 0 emission 0.45 } }
+        torus { 0.96, 0.05 translate y * -0.01
+            texture { pigment { rgbt <0.95, 0.9, 1.0, 0.45> } finish { ambient 0 diffuse 0.3 emission 0.5 } }
         }
         // the four rings
         #for (G, 0, 3)
