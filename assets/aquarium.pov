@@ -41,7 +41,6 @@ light_source {
     rgb <1.0, 0.98, 0.94> * 1.15
     area_light x * 40, z * 40, 4, 4
     adaptive 1
-    jitter
     circular
     orient
 }

@@ -103,12 +103,12 @@ ico_palette2=(000000 FFFFFF)
 # Write bytes given as decimal numbers.
 bytes() {
     local b
-    for b in "$@"; do printf "\\x$(printf %02x "$b")"; done
+    for b in "$@"; do printf '%b' "\\x$(printf %02x "$b")"; done
 }
 le16() { bytes $(($1 & 255)) $(($1 >> 8 & 255)); }
 le32() { bytes $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
 
-# xpm_rows FILE: the XPM's size line, colour lines and pixel rows, unquoted.
+# xpm_lines FILE: the XPM's size line, colour lines and pixel rows, unquoted.
 xpm_lines() {
     sed -n 's/^"\(.*\)",\{0,1\}$/\1/p' "$1"
 }
@@ -130,7 +130,8 @@ ico_image() {
     for ((i = 1; i <= ncol; i++)); do
         line=${lines[i]}
         ch=${line:0:1}
-        colour=$(sed 's/.*c[[:space:]]*#\{0,1\}\([^[:space:]]*\)[[:space:]]*$/\1/' <<<"${line:1}")
+        colour=${line##*[[:space:]]}     # the last word: #RRGGBB or None
+        colour=${colour#\#}
         colour=${colour^^}
         if [[ $colour == NONE ]]; then
             index[$ch]=-1
@@ -143,8 +144,9 @@ ico_image() {
         [[ -n ${index[$ch]} ]] || { echo "$xpm: colour #$colour is not in the palette" >&2; exit 1; }
     done
 
-    local row_bytes=$(((w * bpp + 31) / 32 * 4))
-    local mask_bytes=$(((w + 31) / 32 * 4))
+    # Rows of both bitmaps are padded to whole 32-bit words.
+    local row_bytes=$((((w * bpp + 31) >> 5) << 2))
+    local mask_bytes=$((((w + 31) >> 5) << 2))
     {
         # BITMAPINFOHEADER: the height counts colour bits and mask together.
         le32 40; le32 "$w"; le32 $((2 * h)); le16 1; le16 "$bpp"; le32 0
