@@ -292,12 +292,16 @@ Window::Window(const QString& caption, const TwipsRect& outer,
 
 bool Window::event(QEvent* event)
 {
+    const QEvent::Type type = event->type();
     const bool handled = QWidget::event(event);
+    // A deferred delete (the close box of a window that goes on close) has destroyed this
+    // window by now: nothing of it may be touched.
+    if (type == QEvent::DeferredDelete)
+        return handled;
     // The window manager's frame is known only once the window is on the screen: shrink the
     // inner area then, once, so that frame and inner area together keep the outer size.
     if (!frame_fitted_ && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-         event->type() == QEvent::Show)) {
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
         const QSize frame = frameGeometry().size() - size();
         if (!frame.isNull() && frame.isValid()) {
             frame_fitted_ = true;
