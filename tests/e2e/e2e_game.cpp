@@ -40,7 +40,7 @@ struct Point {
 
 class MainWindow {
 public:
-    MainWindow(Session& s, Window w) : s_(s), w_(w)
+    MainWindow(Session& s, Window w) : w_(w)
     {
         const XWindowAttributes a = s.attributes(w);
         x_ = a.x;
@@ -49,8 +49,8 @@ public:
     Window id() const { return w_; }
 
     // A few pixels inside the cell's edge, clear of the bars over its edges and of its marker.
-    Point cell_rim(int i) const { return at(480 + 720 * (i % 6) + 60, 600 + 720 * (i / 6) + 60); }
-    Point cell_middle(int i) const { return at(480 + 720 * (i % 6) + 300, 600 + 720 * (i / 6) + 300); }
+    Point cell_rim(int i) const { return cell(i, 60); }
+    Point cell_middle(int i) const { return cell(i, 300); }
     Point palette_box(int k) const { return at(480 + 480 * k + 180, 5520 + 180); }
     Point selected_colour() const { return at(3960 + 300, 5400 + 300); }
     Point number_box() const { return at(5760 + 360, 860 + 200); }
@@ -58,7 +58,11 @@ public:
 
 private:
     Point at(int left, int top) const { return {x_ + px(left), y_ + px(top)}; }
-    Session& s_;
+    // A point the given twips in from the cell's top-left corner.
+    Point cell(int i, int in) const
+    {
+        return at(480 + 720 * (i % 6) + in, 600 + 720 * (i / 6) + in);
+    }
     Window w_;
     int x_ = 0, y_ = 0;
 };
@@ -143,7 +147,8 @@ void solve(Session& s, const MainWindow& m, const puzzles::CatalogueEntry& puzzl
             s.click(p.x, p.y);
             // The last placement brings up the celebration window over the board.
             if (--blanks > 0)
-                expect_colour(s, p, kCodeColour[code - 1], "placement on cell " + std::to_string(i));
+                expect_colour(s, p, kCodeColour[code - 1],
+                              "placement on cell " + std::to_string(i));
         }
     }
 }
@@ -187,7 +192,8 @@ int run(const std::string& game, const std::string& xvfb)
 
     // ---- The window as it opens ----
     Window main_id = None;
-    expect(s, [&] { return (main_id = s.find_window(kMainCaption)) != None && s.viewable(main_id); },
+    expect(s,
+           [&] { return (main_id = s.find_window(kMainCaption)) != None && s.viewable(main_id); },
            "the main window comes up with its caption");
     const XWindowAttributes a = s.attributes(main_id);
     check(a.x == px(1290) && a.y == px(2250) && a.width == px(9495) && a.height == px(9825),
@@ -198,7 +204,8 @@ int run(const std::string& game, const std::string& xvfb)
         if (!on_diagonal(i))
             continue;
         expect_colour(s, m.cell_rim(i), kLightGreen, "diagonal cell " + std::to_string(i));
-        expect_colour(s, m.cell_middle(i), kPaleCyan, "marker of diagonal cell " + std::to_string(i));
+        expect_colour(s, m.cell_middle(i), kPaleCyan,
+                      "marker of diagonal cell " + std::to_string(i));
     }
     for (int i = 0; i < 36; ++i) {
         const Point p = m.cell_rim(i);
