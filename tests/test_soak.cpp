@@ -195,13 +195,13 @@ class SoakTest : public QObject {
 
     enum Move {
         click_control, click_cell, choose_colour, type_number, set_directly, press_set,
-        toggle_help, show_answer, run_clock, type_elsewhere, solve, celebration
+        step_number, toggle_help, show_answer, run_clock, type_elsewhere, solve, celebration
     };
 
     void one_random_move()
     {
         // Weights in the order of Move: mostly clicks, so that fouls pile up between sets.
-        static constexpr std::array kWeights{30, 16, 6, 5, 2, 2, 3, 3, 4, 2, 2, 3};
+        static constexpr std::array kWeights{30, 16, 6, 5, 2, 2, 3, 3, 3, 4, 2, 2, 3};
         std::discrete_distribution<int> moves(kWeights.begin(), kWeights.end());
         switch (Move(moves(random))) {
         case click_control:
@@ -226,6 +226,12 @@ class SoakTest : public QObject {
         case press_set:
             QTest::mouseClick(form->Command1, Qt::LeftButton);
             break;
+        case step_number: {
+            ui::PushButton* const steppers[] = {form->Command3, form->Command4, form->Command6,
+                                                form->Command7};
+            QTest::mouseClick(steppers[pick(0, 3)], Qt::LeftButton);
+            break;
+        }
         case toggle_help:
             form->toggle_help();
             break;
