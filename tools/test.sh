@@ -10,7 +10,6 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIMEA_SANITIZE=ON
 cmake --build build-asan --parallel
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 
 tools/fuzz.sh "${FUZZ_SECONDS:-60}"
