@@ -15,7 +15,7 @@ packages=(
 if [ "$what" = test ]; then
     packages+=(
         # The end-to-end tests drive the real program on a virtual X server.
-        xvfb xauth libx11-dev libxtst-dev
+        xvfb libx11-dev libxtst-dev
         # The number box fuzzer.
         clang libclang-rt-dev
     )
