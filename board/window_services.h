@@ -82,7 +82,8 @@ public:
     // The inner area, inside the border, where child controls are placed.
     QPoint inner_origin() const { return {kBorder, kBorder}; }
 
-    // VB-style mouse codes: button 1 primary, 2 secondary, 4 middle; shift 1, ctrl 2, alt 4.
+    // Mouse codes as MouseDown reports them: button 1 primary, 2 secondary, 4 middle; shift 1,
+    // ctrl 2, alt 4 added together.
     enum Button : std::int16_t { left_button = 1, right_button = 2, middle_button = 4 };
 
 signals:
