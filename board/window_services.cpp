@@ -48,7 +48,10 @@ void apply_platform_look(QApplication& app)
 
     // Fusion draws a button in its palette colour on every desktop, so the red set button stays
     // red; its own light palette keeps the design's colours readable under a dark theme.
-    app.setStyle(QStyleFactory::create("Fusion"));
+    // Where Fusion is the platform's default already (any desktop without a Qt theme of its
+    // own), the style the application has is kept rather than a second one made.
+    if (app.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        app.setStyle(QStyleFactory::create("Fusion"));
     app.setPalette(app.style()->standardPalette());
     app.setFont(font(kGothic, 9));
 }
