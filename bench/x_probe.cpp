@@ -168,6 +168,22 @@ pid_t spawn(const std::vector<std::string>& argv)
     return pid;
 }
 
+// A program started through a wrapper (perf stat, say) is the wrapper's child.
+pid_t parent_of(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream rest(line.substr(close + 1));
+    char state = 0;
+    pid_t parent = -1;
+    rest >> state >> parent;
+    return parent;
+}
+
 // Waits for the child's top-level window to be mapped; the root window reports every map of
 // its children, and the window's _NET_WM_PID tells whose it is.
 bool wait_for_map(Launch& run)
@@ -181,7 +197,7 @@ bool wait_for_map(Launch& run)
                 continue;
             const auto when = Clock::now();
             const std::optional<pid_t> owner = window_pid(ev.xmap.window);
-            if (owner && *owner != run.pid)
+            if (owner && *owner != run.pid && parent_of(*owner) != run.pid)
                 continue;
             run.window = ev.xmap.window;
             run.map_ms = ms_since(run.started, when);
