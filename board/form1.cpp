@@ -9,7 +9,7 @@ using namespace layout;
 Form1::Form1() : ui::Window(QString::fromUtf8(kCaption), kWindow)
 {
     setObjectName("Form1");
-    setWindowIcon(QIcon(":/assets/icon.ico"));
+    setWindowIcon(QIcon(":/assets/icon.png"));
     make_startup_window();
     lay_out_controls();
     connect_handlers();

@@ -3,13 +3,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ui {
 
@@ -27,6 +30,17 @@ QRect to_pixels(const TwipsRect& r)
 
 // ---- Fonts ----------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the gothic, or a substitute for it, is installed. Every character of the main
+// window's texts is in it, so its text needs no font merging: without it Qt would look up, for
+// each writing system in a text and each style, a list of other fonts to fall back on, and
+// that sorting of every font on the machine is the largest single cost of the first paint.
+// Where no such font is installed, merging stays on so that the text still shows.
+bool gothic_installed = false;
+
+}  // namespace
+
 QFont font(const char* family, double points, FontStyle style)
 {
     QFont f(QString::fromUtf8(family));
@@ -35,20 +49,32 @@ QFont font(const char* family, double points, FontStyle style)
     f.setPixelSize(int(std::lround(points * kTwipsPerPoint / kTwipsPerPixel)));
     f.setBold(style == FontStyle::bold);
     f.setItalic(style == FontStyle::italic);
+    if (gothic_installed && std::strcmp(family, kGothic) == 0)
+        f.setStyleStrategy(QFont::NoFontMerging);
     return f;
 }
 
 void apply_platform_look(QApplication& app)
 {
     // Free fonts of the same metrics and spirit, used where the named ones are missing.
-    QFont::insertSubstitutions(QString::fromUtf8(kGothic), {"IPAPGothic", "IPA Pゴシック"});
+    const QStringList gothic_substitutes{"IPAPGothic", "IPA Pゴシック"};
+    QFont::insertSubstitutions(QString::fromUtf8(kGothic), gothic_substitutes);
+    // Read from the list of installed families: asking for each name alone would have
+    // fontconfig resolve it as an alias, which costs more than the merging it would spare.
+    const QStringList installed = QFontDatabase::families();
+    gothic_installed = installed.contains(QString::fromUtf8(kGothic)) ||
+                       std::any_of(gothic_substitutes.begin(), gothic_substitutes.end(),
+                                   [&](const QString& f) { return installed.contains(f); });
     const QStringList pop{"MotoyaLMaru", "IPAPGothic"};
     QFont::insertSubstitutions(QString::fromUtf8(kPop), pop);
     QFont::insertSubstitutions(QString::fromUtf8(kPopProportional), pop);
 
     // Fusion draws a button in its palette colour on every desktop, so the red set button stays
     // red; its own light palette keeps the design's colours readable under a dark theme.
-    app.setStyle(QStyleFactory::create("Fusion"));
+    // Where Fusion is the platform's default already (any desktop without a Qt theme of its
+    // own), the style the application has is kept rather than a second one made.
+    if (app.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        app.setStyle(QStyleFactory::create("Fusion"));
     app.setPalette(app.style()->standardPalette());
     app.setFont(font(kGothic, 9));
 }

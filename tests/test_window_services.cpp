@@ -192,6 +192,14 @@ private slots:
         QCOMPARE(QFontInfo(f).family(), QString("IPAPGothic"));
     }
 
+    void the_installed_gothic_draws_its_texts_alone()
+    {
+        // Every character of the main window is in the gothic, so no other font is merged in.
+        QVERIFY(font(kGothic, 9).styleStrategy() & QFont::NoFontMerging);
+        QVERIFY(QFontMetrics(font(kGothic, 9)).inFont(QChar(0x25B3)));  // the step button's △
+        QVERIFY(!(font(kPop, 18).styleStrategy() & QFont::NoFontMerging));
+    }
+
     void the_beep_is_counted_and_returns_at_once()
     {
         const int before = beep_count();
