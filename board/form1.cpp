@@ -13,6 +13,9 @@ Form1::Form1() : ui::Window(QString::fromUtf8(kCaption), kWindow)
     make_startup_window();
     lay_out_controls();
     connect_handlers();
+    // The window opens with the set button in focus, not the number box: no caret blinks at
+    // an idle window, and Space or Enter sets the first puzzle at once.
+    Command1->setFocus();
 }
 
 namespace {

@@ -64,6 +64,7 @@ private slots:
         QVERIFY(!form->Label13->isHidden());
         QCOMPARE(form->Command5->text(), QString::fromUtf8("遊び方を閉じる"));
         QCOMPARE(form->Timer1->Interval(), 0);
+        QCOMPARE(QApplication::focusWidget(), form->Command1);
         QCOMPARE(form->elapsed_seconds(), std::int16_t(-1));
         QCOMPARE(form->fouls(), std::int16_t(0));
         QCOMPARE(form->selected_slot(), std::int16_t(0));
