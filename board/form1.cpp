@@ -9,7 +9,9 @@ using namespace layout;
 Form1::Form1() : ui::Window(QString::fromUtf8(kCaption), kWindow)
 {
     setObjectName("Form1");
-    setWindowIcon(QIcon(":/assets/icon.png"));
+    QIcon icon(":/assets/icon-32.png");
+    icon.addFile(":/assets/icon-16.png");
+    setWindowIcon(icon);
     make_startup_window();
     lay_out_controls();
     connect_handlers();

@@ -51,7 +51,7 @@ private slots:
         // The outer rectangle, frame included, is the design's; the inner area gives way to
         // whatever frame the platform draws.
         QCOMPARE(form->frameGeometry(), QRect(86, 150, 633, 655));
-        QCOMPARE(form->windowIcon().pixmap(32).size(), QSize(32, 32));
+        QCOMPARE(form->windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
     }
 
     void opens_with_the_design_state()
