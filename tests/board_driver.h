@@ -12,8 +12,18 @@
 #include <QTest>
 
 #include <array>
+#include <memory>
 
 namespace driver {
+
+// The main window as the program opens it: made, loaded, then shown.
+inline std::unique_ptr<Form1> open_main_window()
+{
+    auto form = std::make_unique<Form1>();
+    form->board_load();
+    form->show();
+    return form;
+}
 
 constexpr ui::ColourValue kCyan = 0x00FFFF00, kYellow = 0x0000FFFF, kRed = 0x000000FF;
 

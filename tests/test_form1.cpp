@@ -36,9 +36,7 @@ private slots:
 
     void init()
     {
-        form = std::make_unique<Form1>();
-        form->board_load();
-        form->show();
+        form = driver::open_main_window();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
     void cleanup() { form.reset(); }
