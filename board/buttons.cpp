@@ -1,7 +1,7 @@
 // The buttons beside the play: the number stepper, show answer and how-to-play.
 #include "board/form1.h"
 
-#include "board/number_text.h"
+#include "board/rules/number_text.h"
 
 // ---- The number stepper ---------------------------------------------------------------------
 

@@ -4,7 +4,7 @@
 // the selected-colour window's colour.
 #pragma once
 
-#include "board/window_services.h"
+#include "controls/window_services.h"
 #include "celebration/celebration_switch.h"
 #include "puzzles/puzzle_tables.h"
 

@@ -1,9 +1,9 @@
 // The play: setting a puzzle, the clock, choosing a colour and judging each click on a cell.
 #include "board/form1.h"
 
-#include "board/number_text.h"
+#include "board/rules/number_text.h"
 #include "board/play_rules.h"
-#include "board/time_text.h"
+#include "board/rules/time_text.h"
 
 using namespace rules;
 

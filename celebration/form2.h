@@ -2,7 +2,7 @@
 // line and the back button. It exists from its first use until its close box destroys it.
 #pragma once
 
-#include "board/window_services.h"
+#include "controls/window_services.h"
 
 class Form2 : public ui::Window {
     Q_OBJECT

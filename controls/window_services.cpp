@@ -1,5 +1,5 @@
 // The window services on Qt: how each of the game's controls is made of a Qt widget.
-#include "board/window_services.h"
+#include "controls/window_services.h"
 
 #include <QApplication>
 #include <QCloseEvent>

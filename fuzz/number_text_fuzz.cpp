@@ -6,7 +6,7 @@
 //   n + 1/2, so ties to even is checked without any rounding of our own;
 // - every text a step writes must be plain decimal and read back as exactly
 //   the stepped number.
-#include "board/number_text.h"
+#include "board/rules/number_text.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The number box's reading, rounding, writing and step rules, without widgets.
-#include "board/number_text.h"
+#include "board/rules/number_text.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The time text at the values the clock can hold.
-#include "board/time_text.h"
+#include "board/rules/time_text.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The window services on real widgets: colour values, twips, how presses and clicks reach
 // picture boxes, control arrays, the timer, labels, buttons and the beep.
-#include "board/window_services.h"
+#include "controls/window_services.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // Reading and writing the number box. Every reading first reduces the text to
 // a sign and two ASCII digit strings, so the double and the 16-bit readings
 // can never disagree on which texts are numbers.
-#include "board/number_text.h"
+#include "board/rules/number_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The time text of the clock.
-#include "board/time_text.h"
+#include "board/rules/time_text.h"
 
 namespace {
 
