@@ -5,7 +5,10 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextLayout>
@@ -69,8 +72,8 @@ void apply_platform_look(QApplication& app)
     QFont::insertSubstitutions(QString::fromUtf8(kPop), pop);
     QFont::insertSubstitutions(QString::fromUtf8(kPopProportional), pop);
 
-    // Fusion draws a button in its palette colour on every desktop, so the red set button stays
-    // red; its own light palette keeps the design's colours readable under a dark theme.
+    // Fusion looks the same on every desktop, and its own light palette keeps the design's
+    // colours readable under a dark theme.
     // Where Fusion is the platform's default already (any desktop without a Qt theme of its
     // own), the style the application has is kept rather than a second one made.
     if (app.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
@@ -149,9 +152,22 @@ int shift_code(Qt::KeyboardModifiers m)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    event->accept();
     if (event->button() == Qt::LeftButton)
         primary_down_ = true;
+    report_press(event);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The window system reports the second press of a double-click as the double-click
+    // itself. It is a press like any other, but the game has no double-click handler, so its
+    // release is no second Click: a double-click places a colour once and costs no foul.
+    report_press(event);
+}
+
+void PictureBox::report_press(QMouseEvent* event)
+{
+    event->accept();
     const QPointF at = event->position() * kTwipsPerPixel;
     emit MouseDown(index_, button_code(event->button()), shift_code(event->modifiers()),
                    float(at.x()), float(at.y()));
@@ -253,9 +269,70 @@ PushButton::PushButton(QWidget* parent, const TwipsRect& place, const QString& c
 
 void PushButton::setBackColor(ColourValue value)
 {
+    back_color_ = value;
     QPalette pal = palette();
     pal.setColor(QPalette::Button, to_qcolor(value));
     setPalette(pal);
+    update();
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's buttons take Return only inside dialogs; a desktop user presses it on any button.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == 0) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+namespace {
+// The focus mark stands inside the button's two-pixel edges, a little clear of them.
+constexpr int kFocusInset = 4;
+// How much lighter and darker than the face the edges are drawn, in percent.
+constexpr int kEdgeShade = 150;
+}  // namespace
+
+void PushButton::paintEvent(QPaintEvent* event)
+{
+    // A style shades the face of a button in its own way (Fusion in a gradient); a button of
+    // the game's own colour is drawn here instead, so that the colour shows exactly.
+    if (!back_color_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    const QColor face = to_qcolor(*back_color_);
+    // A solid face inside a dark outline and an edge of lighter and darker shades of the
+    // face: raised, or sunken with the caption moved while the button is pressed.
+    QRect r = rect();
+    p.fillRect(r, face);
+    p.setPen(palette().color(QPalette::Shadow));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    r.adjust(1, 1, -1, -1);
+    const QColor light = face.lighter(kEdgeShade), dark = face.darker(kEdgeShade);
+    p.setPen(down ? dark : light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(down ? light : dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (down)
+        option.rect.translate(1, 1);
+    p.drawControl(QStyle::CE_PushButtonLabel, option);
+    // The style's own focus frame tints the whole face, so the mark is a dotted line in the
+    // caption's colour instead, shown when the style would show its own.
+    if ((option.state & QStyle::State_HasFocus) &&
+        (option.state & QStyle::State_KeyboardFocusChange)) {
+        p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
 }
 
 // ---- IntervalTimer --------------------------------------------------------------------------
@@ -348,6 +425,9 @@ void Window::closeEvent(QCloseEvent* event)
 
 void Window::show_in_front()
 {
+    // A window that comes up minimised is never seen.
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();

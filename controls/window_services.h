@@ -94,10 +94,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void report_press(QMouseEvent* event);
+
     static constexpr int kBorder = 1;
     int index_;
     ColourValue back_color_;
@@ -131,14 +134,23 @@ public:
     TextBox(QWidget* parent, const TwipsRect& place, const QString& text, const QFont& font);
 };
 
+// A push button that Return and keypad Enter press as well as Space, as on any desktop.
 class PushButton : public QPushButton {
     Q_OBJECT
 public:
     PushButton(QWidget* parent, const TwipsRect& place, const QString& caption);
+    // A button with a back colour has its face painted solid in exactly that colour.
     void setBackColor(ColourValue value);
 
 signals:
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<ColourValue> back_color_;
 };
 
 // An interval timer: Interval 0 stops it, above 0 runs it with a Timer event each interval.
@@ -197,7 +209,8 @@ public:
            std::optional<ColourValue> background = std::nullopt);
     // Closing the start-up window ends the program, whatever other windows are open.
     void make_startup_window() { startup_ = true; }
-    // Shows the window, or brings it to the front when it is shown already.
+    // Shows the window, or brings it to the front when it is shown already; a minimised
+    // window comes back to its normal state.
     void show_in_front();
 
 protected:

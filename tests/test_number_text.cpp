@@ -53,6 +53,13 @@ void TestNumberText::reading_data()
     QTest::newRow("minus sign U+2212") << QStringLiteral("\u22125") << true << -5.0;
     QTest::newRow("blanks around") << " \t 12 \t" << true << 12.0;
     QTest::newRow("full-width blanks") << QStringLiteral("\u30003\u3000") << true << 3.0;
+    // A number pasted from elsewhere, with the line break or no-break space it brought along.
+    QTest::newRow("pasted with a line feed") << "7\n" << true << 7.0;
+    QTest::newRow("pasted with a line break") << "7\r\n" << true << 7.0;
+    QTest::newRow("line feed before") << "\n9" << true << 9.0;
+    QTest::newRow("no-break spaces around") << QStringLiteral("\u00A011\u00A0") << true << 11.0;
+    QTest::newRow("full-width with a line feed") << QStringLiteral("１２\n") << true << 12.0;
+    QTest::newRow("other space separators") << QStringLiteral("\u2003\u202F5\u2028") << true << 5.0;
     QTest::newRow("full-width digits") << QStringLiteral("１００") << true << 100.0;
     QTest::newRow("full-width sign and point") << QStringLiteral("－１２．５") << true << -12.5;
     QTest::newRow("full-width plus") << QStringLiteral("＋７") << true << 7.0;
@@ -83,7 +90,8 @@ void TestNumberText::reading_data()
     QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
     QTest::newRow("infinity") << "inf" << false << 0.0;
     QTest::newRow("not a number") << "nan" << false << 0.0;
-    QTest::newRow("other blank inside") << QStringLiteral("1\u00A0") << false << 0.0;
+    QTest::newRow("no-break space inside") << QStringLiteral("1\u00A02") << false << 0.0;
+    QTest::newRow("line break inside") << "1\n2" << false << 0.0;
     QTest::newRow("overflow") << "1" + repeated('0', 309) << false << 0.0;
     QTest::newRow("negative overflow") << "-" + repeated('9', 400) + ".5" << false << 0.0;
 }

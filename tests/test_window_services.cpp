@@ -176,11 +176,102 @@ private slots:
         QSignalSpy click(&button, &PushButton::Click);
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(click.size(), 1);
-        const QColor middle = button.grab().toImage().pixel(5, 20);
-        // The style shades the face, but it stays plainly red.
-        QVERIFY2(middle.red() > 200 && middle.red() - middle.green() > 100 &&
-                     middle.red() - middle.blue() > 100,
-                 qPrintable(middle.name()));
+
+        // The face is exactly the colour, solid, inside edges that are not.
+        const QImage up = button.grab().toImage();
+        for (const QPoint at : {QPoint(3, 3), QPoint(36, 6), QPoint(69, 37), QPoint(5, 20)})
+            QCOMPARE(QColor(up.pixel(at)), QColor(255, 0, 0));
+        QVERIFY(QColor(up.pixel(0, 20)) != QColor(255, 0, 0));
+        QVERIFY(QColor(up.pixel(72, 20)) != QColor(255, 0, 0));
+        // The caption is drawn over the face.
+        bool ink = false;
+        for (int x = 10; x < 63; ++x)
+            ink |= QColor(up.pixel(x, 20)) != QColor(255, 0, 0);
+        QVERIFY(ink);
+
+        // Pressed, the edges turn sunken; with the focus a mark appears on the face.
+        QTest::mousePress(&button, Qt::LeftButton);
+        const QImage down = button.grab().toImage();
+        QTest::mouseRelease(&button, Qt::LeftButton);
+        QVERIFY(down.pixel(1, 1) != up.pixel(1, 1));
+        QVERIFY(down.pixel(71, 39) != up.pixel(71, 39));
+
+        // Focus reached by the keyboard draws a mark and leaves the face its colour.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&button, Qt::Key_Tab);
+        QVERIFY(button.hasFocus());
+        const QImage focused = button.grab().toImage();
+        QVERIFY(QColor(focused.pixel(4, 20)) != QColor(255, 0, 0) ||
+                QColor(focused.pixel(4, 21)) != QColor(255, 0, 0));
+        for (const QPoint at : {QPoint(3, 3), QPoint(36, 6), QPoint(69, 37), QPoint(7, 20)})
+            QCOMPARE(QColor(focused.pixel(at)), QColor(255, 0, 0));
+    }
+
+    void return_and_enter_press_a_button_as_space_does_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers{} << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers{} << 1;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers{} << 0;
+    }
+
+    void return_and_enter_press_a_button_as_space_does()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, clicks);
+        Window window("test", {0, 0, 3000, 3000});
+        PushButton button(&window, {0, 0, 1095, 615}, "戻る");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy click(&button, &PushButton::Click);
+        QTest::keyClick(&button, Qt::Key(key), modifiers);
+        QCOMPARE(click.size(), clicks);
+    }
+
+    void a_double_click_is_two_presses_and_one_click()
+    {
+        Fixture f;
+        QSignalSpy down(f.holder, &PictureBox::MouseDown);
+        QSignalSpy click(f.holder, &PictureBox::Click);
+        const QPoint at = f.holder->mapTo(&f.window, QPoint(3, 3));
+        // Through the window, so the second press is reported as the double-click it is.
+        QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(down.size(), 2);
+        QCOMPARE(down[1][1].toInt(), int(PictureBox::left_button));
+        QCOMPARE(click.size(), 1);
+
+        // Two clicks further apart in time than a double-click are two clicks.
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(click.size(), 3);
+    }
+
+    void showing_a_minimised_window_brings_it_back()
+    {
+        Window window("test", {600, 450, 3000, 3000});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint place = window.pos();
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        window.show_in_front();
+        QVERIFY(!window.isMinimized());
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.pos(), place);
+
+        // A maximised window that was minimised comes back maximised.
+        window.showMaximized();
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        window.show_in_front();
+        QVERIFY(!window.isMinimized());
+        QVERIFY(window.isMaximized());
     }
 
     void fonts_keep_the_named_family_and_fall_back_to_a_japanese_face()

@@ -24,9 +24,11 @@ struct Decimal {
     std::string fraction;  // may be empty ("5." or "5")
 };
 
+// Any white space at all: a number copied from elsewhere often brings a line break or a
+// no-break space with it, unseen in a single-line box.
 bool is_blank(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\u3000';
+    return QChar::isSpace(char32_t(c));
 }
 
 // The digit's value, or -1 for anything else.

@@ -2,8 +2,9 @@
 // the step buttons share, the set's rounding to a 16-bit puzzle number, the
 // writing of a stepped number, and the four step rules.
 //
-// A text reads as a number when it is, after blanks around it (space, tab or
-// the full-width blank), an optional sign (+ or -), decimal digits and
+// A text reads as a number when it is, after blanks around it (any white
+// space: space, tab, line breaks, the no-break and the full-width blank, ...),
+// an optional sign (+ or -), decimal digits and
 // optionally a point followed by more digits. At least one digit must stand
 // on one side of the point, so "5." and ".5" both read. Digits, signs and the
 // point may be typed full-width, and the minus sign U+2212 counts as a minus:
