@@ -16,7 +16,7 @@ Form1::Form1() : ui::Window(QString::fromUtf8(kCaption), kWindow)
     lay_out_controls();
     connect_handlers();
     // The window opens with the set button in focus, not the number box: no caret blinks at
-    // an idle window, and Space or Enter sets the first puzzle at once.
+    // an idle window, and Space, Return or keypad Enter sets the first puzzle at once.
     Command1->setFocus();
 }
 
@@ -60,8 +60,10 @@ void Form1::lay_out_controls()
     }
 
     // The bars come after the cells: each lies over the edges of the cells beside it.
-    for (const Bar& b : kBars)
-        new ui::PictureBox(this, b.index, b.place, b.colour);
+    for (const Bar& b : kBars) {
+        auto* bar = new ui::PictureBox(this, b.index, b.place, b.colour);
+        bar->setObjectName(object_name(b.name, b.index));
+    }
 
     for (int k = 0; k < 6; ++k) {
         auto* box = new ui::PictureBox(this, k, palette_place(k), kPalette[k]);

@@ -136,6 +136,17 @@ private slots:
         QCOMPARE(colour_at(2000, 4850), ui::to_qcolor(layout::kOlive));
     }
 
+    void every_bar_is_named_and_placed_from_its_table_row()
+    {
+        for (const layout::Bar& b : layout::kBars) {
+            const QString name = QString::fromLatin1(b.name) + '_' + QString::number(b.index);
+            const auto bars = form->findChildren<ui::PictureBox*>(name);
+            QVERIFY2(bars.size() == 1, qPrintable(name));
+            QCOMPARE(bars.front()->geometry(), ui::to_pixels(b.place));
+            QCOMPARE(bars.front()->BackColor(), b.colour);
+        }
+    }
+
     void texts_and_fonts_are_the_designs()
     {
         auto* rule = form->findChild<ui::Label*>("Label6");

@@ -1,0 +1,194 @@
+// Both windows as a desktop player meets them: keys on a focused button, a number pasted
+// through the clipboard, the habit of double-clicking, the red set button, and a celebration
+// window left minimised.
+#include "board_driver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <memory>
+
+using namespace driver;
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    void set(int number)
+    {
+        form->Text1->setText(QString::number(number));
+        click(*form, *form->Command1);
+    }
+
+    // The board shows exactly the givens of the puzzle, with the clock running from 0.
+    void verify_laid(int number)
+    {
+        for (int i = 0; i < rules::kCells; ++i) {
+            const ui::ColourValue want = is_given(number, i)
+                                             ? layout::kPalette[box_of(solution_code(number, i))]
+                                             : rules::kBlank;
+            QCOMPARE(form->Picture1[i].BackColor(), want);
+        }
+        QCOMPARE(form->Timer1->Interval(), 1000);
+        QCOMPARE(form->Label3->text(), QString::fromUtf8(rules::kOpeningMessage));
+        QCOMPARE(form->Text2->text(), QString("0"));
+    }
+
+    void double_click(int cell)
+    {
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                           window_point(*form, form->Picture1[cell], rim_of(*form, cell)));
+    }
+
+private slots:
+    void initTestCase() { ui::apply_platform_look(*qApp); }
+
+    void init()
+    {
+        form = open_main_window();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    // ---- Keys ----
+
+    void return_and_enter_on_the_set_button_lay_the_first_puzzle_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers{};
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers{};
+    }
+    void return_and_enter_on_the_set_button_lay_the_first_puzzle()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QCOMPARE(QApplication::focusWidget(), form->Command1);
+        // Through the window, as the keyboard gives it: the window finds the focused button.
+        QTest::keyClick(form->windowHandle(), Qt::Key(key), modifiers);
+        verify_laid(1);
+    }
+
+    void return_in_the_number_box_sets_nothing()
+    {
+        form->Text1->setFocus();
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(form->Timer1->Interval(), 0);
+        QCOMPARE(form->Text2->text(), QString());
+    }
+
+    // ---- The clipboard ----
+
+    void a_number_pasted_with_its_line_break_is_set()
+    {
+        QGuiApplication::clipboard()->setText("7\n");
+        click(*form, *form->Text1);
+        QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(form->Text1->text().startsWith('7'));
+        click(*form, *form->Command1);
+        verify_laid(7);
+    }
+
+    // ---- Double-clicks ----
+
+    void a_double_click_on_a_blank_cell_places_once_and_costs_nothing()
+    {
+        set(1);
+        const int cell = blank_cell(1, 1);
+        click(*form, form->Picture2[box_of(1)]);
+        const int beeps = ui::beep_count();
+        int blanks = 0;
+        for (int i = 0; i < rules::kCells; ++i)
+            blanks += !is_given(1, i);
+        double_click(cell);
+        QCOMPARE(form->Picture1[cell].BackColor(), layout::kPalette[box_of(1)]);
+        QCOMPARE(form->blanks_left(), std::int16_t(blanks - 1));
+        QCOMPARE(form->fouls(), std::int16_t(0));
+        QCOMPARE(form->Text2->text(), QString("0"));
+        QCOMPARE(ui::beep_count(), beeps);
+    }
+
+    void a_double_click_on_a_given_cell_is_one_foul()
+    {
+        set(1);
+        const int cell = given_cell(1);
+        click(*form, form->Picture2[box_of(solution_code(1, cell))]);
+        const int beeps = ui::beep_count();
+        double_click(cell);
+        QCOMPARE(form->fouls(), std::int16_t(1));
+        QCOMPARE(form->Text2->text(), QString("1"));
+        QCOMPARE(ui::beep_count(), beeps + 1);
+    }
+
+    void two_separate_clicks_on_a_blank_cell_are_a_placement_and_a_foul()
+    {
+        set(1);
+        const int cell = blank_cell(1, 1);
+        click(*form, form->Picture2[box_of(1)]);
+        click_rim(*form, cell);
+        click_rim(*form, cell);
+        QCOMPARE(form->Picture1[cell].BackColor(), layout::kPalette[box_of(1)]);
+        QCOMPARE(form->fouls(), std::int16_t(1));
+    }
+
+    void a_double_clicked_first_cell_still_earns_the_celebration()
+    {
+        set(1);
+        const int first = blank_cell(1, 0, false);  // the first blank cell of all
+        click(*form, form->Picture2[box_of(solution_code(1, first))]);
+        double_click(first);
+        for (int i = 0; i < rules::kCells; ++i)
+            if (i != first && !is_given(1, i))
+                place(*form, box_of(solution_code(1, i)), i);
+        QCOMPARE(form->fouls(), std::int16_t(0));
+        QCOMPARE(form->blanks_left(), std::int16_t(0));
+        QVERIFY(form->celebration().window());
+        QVERIFY(form->celebration().window()->isVisible());
+    }
+
+    // ---- The set button ----
+
+    void the_set_button_face_is_red()
+    {
+        const QImage shot = form->grab().toImage();
+        const QRect button = form->Command1->geometry();
+        // Inside the border, clear of the caption in the middle.
+        for (QPoint p : {QPoint(4, 4), QPoint(button.width() - 5, 4), QPoint(4, button.height() - 5),
+                         QPoint(button.width() - 5, button.height() - 5),
+                         QPoint(6, button.height() / 2)}) {
+            const QColor c = shot.pixelColor(button.topLeft() + p);
+            QVERIFY2(c == QColor(0xFF, 0x00, 0x00),
+                     qPrintable(QString("at %1,%2: %3").arg(p.x()).arg(p.y()).arg(c.name())));
+        }
+    }
+
+    // ---- The celebration window ----
+
+    void a_clean_solve_brings_a_minimised_celebration_back()
+    {
+        set(1);
+        int last = fill_all_but_last(*form, 1);
+        place(*form, box_of(solution_code(1, last)), last);
+        Form2* celebration = form->celebration().window();
+        QVERIFY(celebration && celebration->isVisible());
+        const QPoint place_before = celebration->pos();
+        celebration->showMinimized();
+        QVERIFY(celebration->isMinimized());
+
+        set(1);
+        last = fill_all_but_last(*form, 1);
+        place(*form, box_of(solution_code(1, last)), last);
+        QCOMPARE(form->celebration().window(), celebration);
+        QVERIFY(!celebration->isMinimized());
+        QVERIFY(celebration->isVisible());
+        QCOMPARE(celebration->pos(), place_before);
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"
