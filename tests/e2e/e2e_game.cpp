@@ -55,6 +55,9 @@ public:
     Point selected_colour() const { return at(3960 + 300, 5400 + 300); }
     Point number_box() const { return at(5760 + 360, 860 + 200); }
     Point set_button() const { return at(7920 + 540, 720 + 300); }
+    // Inside the set button's border, clear of its caption.
+    Point set_button_face() const { return at(7920 + 75, 720 + 75); }
+    Point title() const { return at(4800, 8400); }
 
 private:
     Point at(int left, int top) const { return {x_ + px(left), y_ + px(top)}; }
@@ -132,8 +135,10 @@ void choose_colour(Session& s, const MainWindow& m, int code)
                   "the selected-colour window after palette box " + std::to_string(code - 1));
 }
 
-// Fills every blank cell with its solution's colour, a colour at a time.
-void solve(Session& s, const MainWindow& m, const puzzles::CatalogueEntry& puzzle)
+// Fills every blank cell with its solution's colour, a colour at a time. A player who
+// double-clicks by habit does so on the first cell.
+void solve(Session& s, const MainWindow& m, const puzzles::CatalogueEntry& puzzle,
+           bool double_click_first = false)
 {
     int blanks = 0;
     for (char code : puzzle.givens)
@@ -144,7 +149,12 @@ void solve(Session& s, const MainWindow& m, const puzzles::CatalogueEntry& puzzl
             if (puzzle.givens[i] != '0' || solution_code(puzzle, i) != code)
                 continue;
             const Point p = m.cell_rim(i);
-            s.click(p.x, p.y);
+            if (double_click_first) {
+                s.double_click(p.x, p.y);
+                double_click_first = false;
+            } else {
+                s.click(p.x, p.y);
+            }
             // The last placement brings up the celebration window over the board.
             if (--blanks > 0)
                 expect_colour(s, p, kCodeColour[code - 1],
@@ -214,7 +224,16 @@ int run(const std::string& game, const std::string& xvfb)
     for (int k = 0; k < 6; ++k)
         expect_colour(s, m.palette_box(k), kCodeColour[k], "palette box " + std::to_string(k));
     expect_colour(s, m.selected_colour(), kYellow, "the selected-colour window at start");
+    expect_colour(s, m.set_button_face(), kCodeColour[0], "the set button's face");
     check(s.bells() == 0, "no bell at start");
+
+    // ---- Return on the set button, in focus as the window opens, lays puzzle 1 ----
+    const Point title = m.title();
+    s.click(title.x, title.y);  // the pointer over the window, focus left where it is
+    s.key(XK_Return);
+    for (int i = 0; i < 36; ++i)
+        expect_colour(s, m.cell_rim(i), laid_colour(puzzles::kCatalogue[0], i),
+                      "Return on the set button: puzzle 1, cell " + std::to_string(i));
 
     // ---- A typed number, set, and two fouls ----
     const puzzles::CatalogueEntry& first = puzzles::kCatalogue[36];
@@ -240,8 +259,8 @@ int run(const std::string& game, const std::string& xvfb)
 
     // ---- The same puzzle set afresh and solved without a foul ----
     set_puzzle(s, m, first);
-    solve(s, m, first);
-    expect_bells(s, 3, "the solve");
+    solve(s, m, first, true);
+    expect_bells(s, 3, "the solve with a double-click on its first cell");
     const Window celebration = expect_celebration(s);
     const XWindowAttributes c = s.attributes(celebration);
     check(c.x == px(1845) && c.y == px(2580), "the celebration window stands at 1845, 2580 twips");

@@ -223,6 +223,12 @@ void Session::click(int x, int y)
     XFlush(display_);
 }
 
+void Session::double_click(int x, int y)
+{
+    click(x, y);
+    click(x, y);
+}
+
 void Session::key(unsigned long keysym, bool with_control)
 {
     const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);

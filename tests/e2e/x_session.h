@@ -75,6 +75,8 @@ public:
     Rgb pixel(int x, int y);
 
     void click(int x, int y);
+    // Two clicks at once, well inside any desktop's double-click time.
+    void double_click(int x, int y);
     void key(unsigned long keysym, bool with_control = false);
     void type(const std::string& digits);
 
