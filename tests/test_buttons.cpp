@@ -256,6 +256,26 @@ private slots:
         QCOMPARE(form->Text3->text(), QString(" 0: 0: 21"));
     }
 
+    void a_set_after_show_answer_fouls_starts_from_a_clean_foul_box()
+    {
+        set(1);
+        for (int p = 0; p < 3; ++p)
+            show_answer();
+        click_rim(*form, given_cell(1));  // a foul, and the box shows them all
+        QCOMPARE(form->Text2->text(), QString("4"));
+        QVERIFY(all_markers(true));
+
+        set(1);
+        QCOMPARE(form->fouls(), std::int16_t(0));
+        QCOMPARE(form->Text2->text(), QString("0"));
+        QVERIFY(all_markers(false));
+        // The clean count is the one judged: a placement costs nothing and shows "0".
+        const int cell = blank_cell(1, 3);  // yellow, still the selected colour
+        click(*form, form->Picture1[cell]);
+        QCOMPARE(form->Picture1[cell].BackColor(), kYellow);
+        QCOMPARE(form->Text2->text(), QString("0"));
+    }
+
     void a_press_rules_out_the_celebration()
     {
         set(1);

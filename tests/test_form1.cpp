@@ -5,9 +5,11 @@
 #include "board_driver.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -154,6 +156,25 @@ private slots:
         QVERIFY(rule->text().endsWith(QString::fromUtf8("１色ずつ入ります。")));
         QVERIFY(form->Label13->text().startsWith(QString::fromUtf8("　遊び方　　△▽や乱数")));
         QVERIFY(form->Label13->text().endsWith(QString::fromUtf8("祝福します。お楽しみに！")));
+        // The whole text, sentence by sentence, with its full-width digits and blanks.
+        const char* const how_to_play =
+            "　遊び方　　△▽や乱数で問題番号を選び問題をセットします。"
+            "ルールに従って答えを見つけたら　使用する色（6色)の中から答えの色をクリックし"
+            "選択色の窓に表示されたのを確認してから答えの場所をクリックします。"
+            "その色が表示されれば正解です。"
+            "間違っている時は音で知らせお手つきになります。"
+            "お手つきを１０回するとやり直しです。"
+            "お手つきなしで５分以内に正解するとギャラリー特製のクリオネが祝福します。"
+            "３分以内に正解するとトリメアの女神、ユピタ達が祝福します。"
+            "お楽しみに！";
+        const QString shown = form->Label13->text(), wanted = QString::fromUtf8(how_to_play);
+        const qsizetype at =
+            std::mismatch(shown.begin(), shown.end(), wanted.begin(), wanted.end()).first -
+            shown.begin();
+        QVERIFY2(shown == wanted,
+                 qPrintable(QString("from character %1: \"%2\" where \"%3\" belongs")
+                                .arg(at)
+                                .arg(shown.mid(at, 12), wanted.mid(at, 12))));
         QCOMPARE(form->Text3->font().family(), QString::fromUtf8(ui::kGothic));
         QVERIFY(form->Text3->font().bold());
         QCOMPARE(form->findChild<ui::Label*>("Label9")->font().italic(), true);
@@ -195,6 +216,70 @@ private slots:
         QCOMPARE(form->Text3->text(), QString(" 0: 0: 0"));
         QCOMPARE(form->Timer1->Interval(), 1000);
         QCOMPARE(form->Text1->text(), QString("1"));
+    }
+
+    // Rows copied from the design's puzzle table, laid through the window: a swap or a shift
+    // of lines in the catalogue lays another puzzle under one of these numbers.
+    void a_set_lays_the_catalogued_puzzle_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("solution");
+        QTest::addColumn<QString>("givens");
+        QTest::newRow("1") << "1" << "534216623451251364142635316542465123"
+                           << "530000000000050300002000006040000020";
+        QTest::newRow("41") << "41" << "463512634251152436546123215364321645"
+                            << "000000630001000400000100205300000645";
+        QTest::newRow("42") << "42" << "465123214356536241321564142635653412"
+                            << "000020000006506040001000100630600400";
+        QTest::newRow("50") << "50" << "426531615324543612134256251463362145"
+                            << "000001000020040600000056200460302000";
+        QTest::newRow("51") << "51" << "251643413265635124362451146532524316"
+                            << "000000000260035004000000046030004000";
+        QTest::newRow("100") << "100" << "235614643125521346416532352461164253"
+                             << "000010003000520000000032052060000250";
+    }
+    void a_set_lays_the_catalogued_puzzle()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, solution);
+        QFETCH(QString, givens);
+        // Typed over the "1" in the box and set with a click; then the answer is shown, so
+        // that the solution is on screen as well.
+        form->Text1->setFocus();
+        form->Text1->selectAll();
+        QTest::keyClicks(form->Text1, number);
+        QCOMPARE(form->Text1->text(), number);
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        const QImage shot = form->grab().toImage();
+
+        // Each cell read back as a code, 0 for blank and ? for a colour of no code, so that a
+        // failure prints the row as the table writes it.
+        const ui::ColourValue code_colours[] = {kRed, kBlue, kYellow, kGreen, kCyan, kMagenta};
+        const auto code_of = [&](QColor shown) {
+            if (shown == ui::to_qcolor(rules::kBlank))
+                return QLatin1Char('0');
+            for (int c = 0; c < 6; ++c)
+                if (shown == ui::to_qcolor(code_colours[c]))
+                    return QLatin1Char(char('1' + c));
+            return QLatin1Char('?');
+        };
+        QString cells, markers, painted_cells, painted_markers;
+        for (int i = 0; i < 36; ++i) {
+            const ui::PictureBox& cell = form->Picture1[i];
+            const ui::PictureBox& marker = form->Picture3[i];
+            QVERIFY(!marker.isHidden());
+            cells += code_of(ui::to_qcolor(cell.BackColor()));
+            markers += code_of(ui::to_qcolor(marker.BackColor()));
+            const QPoint rim = cell.mapTo(form.get(), driver::rim_of(*form, i));
+            const QPoint middle = marker.mapTo(form.get(), marker.rect().center());
+            painted_cells += code_of(QColor(shot.pixel(rim)));
+            painted_markers += code_of(QColor(shot.pixel(middle)));
+        }
+        QCOMPARE(cells, givens);
+        QCOMPARE(markers, solution);
+        QCOMPARE(painted_cells, givens);
+        QCOMPARE(painted_markers, solution);
     }
 
     void markers_hold_the_whole_solution_once_set()
@@ -261,17 +346,33 @@ private slots:
     void a_number_that_names_no_puzzle_changes_nothing()
     {
         QFETCH(QString, text);
-        // Mid-attempt with a foul counted and time on the clock: all of it must survive.
+        // Mid-attempt with a placement, a foul and time on the clock: all of it must survive.
         set("3");
         for (int s = 0; s < 30; ++s)
             form->tick();
-        form->Picture1[2].setBackColor(kRed);
+        // Yellow is still the selected colour: right on a yellow blank, wrong on another.
+        const int placed = driver::blank_cell(3, 3), wrong = driver::blank_cell(3, 3, false);
+        driver::click(*form, form->Picture1[placed]);
+        driver::click(*form, form->Picture1[wrong]);
+        QCOMPARE(form->Picture1[placed].BackColor(), kYellow);
+        QCOMPARE(form->Picture1[wrong].BackColor(), rules::kBlank);
+        QCOMPARE(form->fouls(), std::int16_t(1));
+        QCOMPARE(form->Text2->text(), QString("1"));
+
         GameState before = state_of(*form);
         const int beeps = ui::beep_count();
         set(text);
+        QCOMPARE(form->fouls(), std::int16_t(1));
+        QCOMPARE(form->Text2->text(), QString("1"));
         before.number_box = text;
         QVERIFY(state_of(*form) == before);
         QCOMPARE(ui::beep_count(), beeps + 1);
+
+        // The foul still counts towards the ten: nine more end the attempt.
+        for (int f = 2; f <= 10; ++f)
+            driver::click(*form, form->Picture1[wrong]);
+        QCOMPARE(form->Text2->text(), QString("10"));
+        QCOMPARE(form->Label3->text(), QString::fromUtf8(rules::kTenFoulMessage));
     }
 
     void before_any_set_a_bad_number_leaves_the_design()
@@ -307,6 +408,34 @@ private slots:
         QCOMPARE(form->Text3->text(), text);
         QCOMPARE(form->time_text(), text);
         QCOMPARE(form->Timer1->Interval(), 1000);
+    }
+
+    void a_set_during_an_attempt_starts_the_period_afresh()
+    {
+        // Timed from just after each set handler has run: the stopwatch's slot comes after it.
+        QObject watch;  // the connections below end with this test
+        QElapsedTimer since_set;
+        qint64 first_tick_ms = -1;
+        QString first_tick_text;
+        connect(form->Command1, &ui::PushButton::Click, &watch, [&] {
+            since_set.start();
+            first_tick_ms = -1;
+        });
+        connect(form->Timer1, &ui::IntervalTimer::Timer, &watch, [&] {
+            if (first_tick_ms < 0) {
+                first_tick_ms = since_set.elapsed();
+                first_tick_text = form->Text3->text();
+            }
+        });
+
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QTest::qWait(600);
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        // The old period would beat some 400 ms after this set; the new one a whole second.
+        QTRY_VERIFY_WITH_TIMEOUT(first_tick_ms >= 0, 3000);
+        const QString when = QString("first tick %1 ms after the set").arg(first_tick_ms);
+        QVERIFY2(first_tick_ms >= 900 && first_tick_ms < 1900, qPrintable(when));
+        QCOMPARE(first_tick_text, QString(" 0: 0: 1"));
     }
 
     void the_timer_drives_tick()

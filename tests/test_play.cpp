@@ -228,12 +228,22 @@ private slots:
         set(1);
         for (int f = 0; f < 10; ++f)
             foul();
+        QCOMPARE(form->Timer1->Interval(), 0);
+        QCOMPARE(form->Text2->text(), QString("10"));
         set(1);
+        QCOMPARE(form->Timer1->Interval(), 1000);
+        QCOMPARE(form->fouls(), std::int16_t(0));
+        QCOMPARE(form->Text2->text(), QString("0"));
+        QCOMPARE(form->Label3->text(), QString::fromUtf8(rules::kOpeningMessage));
+        QCOMPARE(form->Text3->text(), QString(" 0: 0: 0"));
+        form->tick();
+        QCOMPARE(form->Text3->text(), QString(" 0: 0: 1"));
         const int cell = blank_cell(1, 1);
         place(*form, box_of(1), cell);
         QCOMPARE(form->Picture1[cell].BackColor(), kRed);
         QCOMPARE(form->Label3->text(), QString::fromUtf8(rules::kOpeningMessage));
-        QCOMPARE(form->Text3->text(), QString(" 0: 0: 0"));
+        QCOMPARE(form->Text3->text(), QString(" 0: 0: 1"));
+        QCOMPARE(form->Text2->text(), QString("0"));
     }
 
     // ---- The solve and its celebration ----

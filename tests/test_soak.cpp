@@ -1,10 +1,13 @@
 // Random play on the real windows: thousands of clicks on every control, typed numbers, sets,
 // ticks, help and answer toggles, quick solves that open the celebration window, its back
 // button and its close box, in a random order. After every step the board must still be one
-// the rules can reach. The seed is printed; TRIMEA_SOAK_SEED replays a run.
+// the rules can reach. The run keeps its own count of the fouls it causes and, after every
+// click on a cell, every set and every press of show answer, checks what the game did against
+// that count. The seed is printed; TRIMEA_SOAK_SEED replays a run.
 #include "board/form1.h"
 #include "board/form1_layout.h"
 #include "board/play_rules.h"
+#include "board/rules/number_text.h"
 #include "celebration/form2.h"
 
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -46,13 +50,143 @@ class SoakTest : public QObject {
 
     std::unique_ptr<Form1> form;
     std::mt19937 random;
-    bool set_once = false;  // a puzzle has been laid since the window opened
     int step = 0;
+
+    // The run's own account, from what it did, never read back from the game.
+    bool set_once = false;  // a puzzle has been laid since the window opened
+    int fouls = 0;          // caused since the last set that laid a puzzle
+    // What the last event the run accounted for left behind: cells change only by a set or a
+    // cell click, the clock's interval by those alone, so a change between events is a fault.
+    std::array<ui::ColourValue, 36> cells{};
+    int interval = 0;
+    Form2* celebration_window = nullptr;  // compared, never followed: it may be gone
+    bool celebration_shown = false, goddess_shown = false;
+
     // What the run went through, printed at its end.
-    int solves = 0, backs = 0, closes = 0, foul_outs = 0;
+    int solves = 0, backs = 0, closes = 0, tenth_fouls = 0, unjudged_fits = 0;
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     bool chance(int percent) { return pick(1, 100) <= percent; }
+
+    QString where() const { return QString(" at step %1").arg(step); }
+
+    // ---- The run's account of each event ----
+
+    std::array<ui::ColourValue, 36> cells_now() const
+    {
+        std::array<ui::ColourValue, 36> now{};
+        for (int i = 0; i < 36; ++i)
+            now[i] = form->Picture1[i].BackColor();
+        return now;
+    }
+
+    void remember()
+    {
+        cells = cells_now();
+        interval = form->Timer1->Interval();
+        Form2* const window = form->celebration().window();
+        celebration_window = window;
+        celebration_shown = window && window->isVisible();
+        goddess_shown = window && !window->OLE2->isHidden();
+    }
+
+    // Watches the controls whose clicks the run accounts for; each slot runs after the game's
+    // own handler, since the window connected its handlers first.
+    void watch_the_controls()
+    {
+        for (int i = 0; i < 36; ++i)
+            connect(&form->Picture1[i], &ui::PictureBox::Click, this,
+                    [this](int index) { cell_clicked(index); });
+        connect(form->Command1, &ui::PushButton::Click, this, [this] { set_pressed(); });
+        connect(form->Command2, &ui::PushButton::Click, this, [this] { answer_pressed(); });
+    }
+
+    void set_pressed()
+    {
+        const std::optional<std::int16_t> n = number_text::read_puzzle_number(form->Text1->text());
+        if (n && *n >= 1 && *n <= 100) {
+            set_once = true;
+            fouls = 0;
+            QCOMPARE(form->Text2->text(), QString("0"));
+            QCOMPARE(form->Timer1->Interval(), 1000);
+            QCOMPARE(form->Label3->text(), QString::fromUtf8(rules::kOpeningMessage));
+            QCOMPARE(form->Text3->text(), QString(" 0: 0: 0"));
+        } else {
+            QVERIFY2(cells_now() == cells, qPrintable("a set of no puzzle" + where()));
+            QCOMPARE(form->Timer1->Interval(), interval);
+        }
+        remember();
+    }
+
+    void answer_pressed()
+    {
+        if (fouls < INT16_MAX)
+            ++fouls;
+        // A foul that never stops the clock, and no cell changes.
+        QVERIFY2(cells_now() == cells, qPrintable("show answer changed a cell" + where()));
+        QCOMPARE(form->Timer1->Interval(), interval);
+        remember();
+    }
+
+    void cell_clicked(int i)
+    {
+        if (!set_once) {
+            // No puzzle to judge against: the click changes nothing.
+            QVERIFY2(cells_now() == cells, qPrintable("a click before the first set" + where()));
+            return remember();
+        }
+        const ui::ColourValue selected = form->Picture2[rules::kSelectedColourWindow].BackColor();
+        const bool fits = form->Picture3[i].BackColor() == selected && cells[i] == rules::kBlank;
+        const bool judged = fouls < rules::kFoulLimit;
+        std::array<ui::ColourValue, 36> expected = cells;
+        if (judged && fits)
+            expected[i] = selected;
+        else if (judged)
+            ++fouls;
+        unjudged_fits += !judged && fits;
+        // With ten fouls or more nothing is judged, and a click changes no cell.
+        QVERIFY2(cells_now() == expected,
+                 qPrintable(QString("cell %1 with %2 fouls").arg(i).arg(fouls) + where()));
+        QCOMPARE(form->Text2->text(), QString::number(fouls));
+
+        const bool blank_left = std::find(expected.begin(), expected.end(), rules::kBlank) !=
+                                expected.end();
+        if (judged && fouls == rules::kFoulLimit) {
+            ++tenth_fouls;
+            QVERIFY2(form->Timer1->Interval() == 0, qPrintable("clock runs on" + where()));
+            if (blank_left) {
+                QCOMPARE(form->Label3->text(), QString::fromUtf8(rules::kTenFoulMessage));
+                QCOMPARE(form->Text3->text(), QString());
+            }
+        } else if (blank_left) {
+            QCOMPARE(form->Text3->text(), form->time_text());
+            QCOMPARE(form->Timer1->Interval(), interval);
+        }
+        if (!blank_left)
+            check_the_solve();
+        remember();
+    }
+
+    // A click after which no cell is blank announces the solve; it celebrates only when the
+    // run has caused no foul since the set, within the limits.
+    void check_the_solve()
+    {
+        QCOMPARE(form->Label3->text(), QString::fromUtf8(rules::kSolvedBefore) + form->time_text() +
+                                           QString::fromUtf8(rules::kSolvedAfter));
+        QCOMPARE(form->Text3->text(), form->time_text());
+        QCOMPARE(form->Timer1->Interval(), 0);
+        const int elapsed = form->elapsed_seconds();
+        Form2* const window = form->celebration().window();
+        if (fouls == 0 && elapsed < rules::kCelebrationLimit) {
+            QVERIFY2(window && window->isVisible(), qPrintable("no celebration" + where()));
+            QCOMPARE(!window->OLE2->isHidden(), elapsed < rules::kGoddessLimit);
+        } else {
+            QVERIFY2(window == celebration_window,
+                     qPrintable(QString("celebrated with %1 fouls").arg(fouls) + where()));
+            QCOMPARE(window && window->isVisible(), celebration_shown);
+            QCOMPARE(window && !window->OLE2->isHidden(), goddess_shown);
+        }
+    }
 
     // ---- The player's moves ----
 
@@ -121,16 +255,15 @@ class SoakTest : public QObject {
         const int seconds = std::array{0, 5, 179, 180, 299, 300, pick(0, 400)}[pick(0, 6)];
         for (int s = 0; s < seconds; ++s)
             form->tick();
-        if (chance(20))
+        if (chance(20)) {
             form->show_answer();  // a foul that forfeits the celebration
+            answer_pressed();
+        }
 
         const bool by_clicks = chance(50);
         // A context menu left open by a right click would take the next click for itself.
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        Form2* const before = form->celebration().window();
-        const bool was_shown = before && before->isVisible();
-        const bool goddess_before = before && !before->OLE2->isHidden();
         for (int i = 0; i < 36; ++i) {
             if (form->Picture1[i].BackColor() != rules::kBlank)
                 continue;
@@ -147,22 +280,14 @@ class SoakTest : public QObject {
                 form->palette_press(k, 1, 0, 0, 0);
                 form->palette_click(k);
                 form->cell_click(i);
+                cell_clicked(i);
             }
+            if (QTest::currentTestFailed())
+                return;
         }
+        // The last placement was checked as a solve, celebration and all, by cell_clicked().
         QCOMPARE(form->blanks_left(), std::int16_t(0));
         ++solves;
-
-        // The timer stopped at the solve, so these are the values the solve was judged by.
-        const int elapsed = form->elapsed_seconds();
-        Form2* const after = form->celebration().window();
-        if (form->fouls() == 0 && elapsed < rules::kCelebrationLimit) {
-            QVERIFY(after && after->isVisible());
-            QCOMPARE(!after->OLE2->isHidden(), elapsed < rules::kGoddessLimit);
-        } else {
-            QCOMPARE(after, before);
-            QCOMPARE(after && after->isVisible(), was_shown);
-            QCOMPARE(after && !after->OLE2->isHidden(), goddess_before);
-        }
     }
 
     void use_the_celebration_window()
@@ -207,9 +332,16 @@ class SoakTest : public QObject {
         case click_control:
             click_any_control();
             break;
-        case click_cell:
-            form->cell_click(pick(0, 35));
+        case click_cell: {
+            // Half the time a blank cell that the selected colour fits, so that placements
+            // happen, and with ten fouls the click that would place is seen to place nothing.
+            int cell = pick(0, 35);
+            if (chance(50))
+                cell = a_cell_the_selected_colour_fits().value_or(cell);
+            form->cell_click(cell);
+            cell_clicked(cell);
             break;
+        }
         case choose_colour: {
             const int k = std::array{0, 1, 2, 3, 4, 5, 9}[pick(0, 6)];
             form->palette_press(k, 1, 0, 0, 0);
@@ -222,6 +354,7 @@ class SoakTest : public QObject {
             break;
         case set_directly:
             form->set_puzzle();
+            set_pressed();
             break;
         case press_set:
             QTest::mouseClick(form->Command1, Qt::LeftButton);
@@ -237,6 +370,7 @@ class SoakTest : public QObject {
             break;
         case show_answer:
             form->show_answer();
+            answer_pressed();
             break;
         case run_clock:
             // The clock runs only once a puzzle is set: before that the timer is stopped.
@@ -252,15 +386,28 @@ class SoakTest : public QObject {
         case celebration:
             use_the_celebration_window();
         }
-        // Only a set that lays a puzzle writes the status line; from then on it is never empty.
-        if (!form->Label3->text().isEmpty())
-            set_once = true;
+    }
+
+    std::optional<int> a_cell_the_selected_colour_fits() const
+    {
+        const ui::ColourValue selected = form->Picture2[rules::kSelectedColourWindow].BackColor();
+        for (int i = 0; i < 36; ++i)
+            if (form->Picture1[i].BackColor() == rules::kBlank &&
+                form->Picture3[i].BackColor() == selected)
+                return i;
+        return std::nullopt;
     }
 
     // ---- What must hold after every move ----
 
     void check_the_board()
     {
+        // Every change of a cell or of the clock's interval came from an event accounted for.
+        QVERIFY2(cells_now() == cells, qPrintable("a cell changed unaccounted for" + where()));
+        QCOMPARE(form->Timer1->Interval(), interval);
+        QCOMPARE(form->fouls(), std::int16_t(fouls));
+        remember();  // the celebration window's back button and close box
+
         const bool markers_shown = !form->Picture3[0].isHidden();
         int blanks = 0;
         for (int i = 0; i < 36; ++i) {
@@ -278,7 +425,6 @@ class SoakTest : public QObject {
             blanks += cell == rules::kBlank;
         }
         QVERIFY(is_palette_colour(form->Picture2[rules::kSelectedColourWindow].BackColor()));
-        QVERIFY(form->fouls() >= 0);
         QVERIFY(form->elapsed_seconds() >= -1);
         QVERIFY(form->blanks_left() >= 0 && form->blanks_left() <= 36);
         if (blanks == 0 && set_once)
@@ -300,9 +446,10 @@ private slots:
         form->board_load();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        watch_the_controls();
+        remember();
 
         int steps_celebrating = 0;
-        bool ended_by_fouls = false;
         for (step = 0; step < kSteps; ++step) {
             one_random_move();
             if (QTest::currentTestFailed())
@@ -312,15 +459,17 @@ private slots:
                 return;
             if (form->celebration().window() && form->celebration().window()->isVisible())
                 ++steps_celebrating;
-            const bool ended = form->Label3->text() == QString::fromUtf8(rules::kTenFoulMessage);
-            foul_outs += ended && !ended_by_fouls;
-            ended_by_fouls = ended;
         }
         qInfo("%d solves, %d celebration windows made, %d backs, %d closes, %d attempts ended "
-              "by fouls", solves, form->celebration().load_count(), backs, closes, foul_outs);
-        // The run went through the celebration window's life, not only the board's.
+              "by a tenth foul, %d fitting clicks left unjudged after ten fouls",
+              solves, form->celebration().load_count(), backs, closes, tenth_fouls,
+              unjudged_fits);
+        // The run went through the celebration window's life, not only the board's, and
+        // through the end of attempts by fouls with clicks that would otherwise place.
         QVERIFY(form->celebration().load_count() >= 2);
         QVERIFY(steps_celebrating > 0);
+        QVERIFY(tenth_fouls > 0);
+        QVERIFY(unjudged_fits > 0);
         form.reset();
     }
 };

@@ -20,12 +20,17 @@ cmake -S "$root" -B "$build" \
   -DBUILD_TESTING=OFF
 cmake --build "$build" --target number_text_fuzz --parallel
 
-# New inputs go to a corpus of the build's own; the seeds stay as they are.
+# New inputs go to a corpus of the build's own; the seeds stay as they are. The seeds as
+# long as the number box are made afresh for each run.
 mkdir -p "$build/corpus" "$build/findings"
+rm -rf "$build/long-seeds"
+"$root/fuzz/long_seeds.sh" "$build/long-seeds"
+
+# The number box holds 32,767 characters, each up to three bytes in UTF-8: 98,301 bytes.
 "$build/fuzz/number_text_fuzz" \
   -max_total_time="$seconds" \
-  -max_len=4096 \
+  -max_len=98304 \
   -timeout=10 \
   -print_final_stats=1 \
   -artifact_prefix="$build/findings/" \
-  "$build/corpus" "$root/fuzz/corpus"
+  "$build/corpus" "$root/fuzz/corpus" "$build/long-seeds"
