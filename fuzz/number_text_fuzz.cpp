@@ -37,7 +37,13 @@ struct Decimal {
 
 std::optional<Decimal> reference_parse(const std::u32string &text)
 {
-    auto blank = [](char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; };
+    // Unicode's White_Space, listed out: tab to carriage return, the space, next line, the
+    // no-break space, and the separators from the ogham space to the full-width blank.
+    auto blank = [](char32_t c) {
+        return (c >= U'\t' && c <= U'\r') || c == U' ' || c == U'\u0085' || c == U'\u00A0' ||
+               c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' ||
+               c == U'\u2029' || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
+    };
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && blank(text[first]))
