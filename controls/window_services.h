@@ -14,6 +14,7 @@
 #include <optional>
 
 class QApplication;
+class QTextLayout;
 
 namespace ui {
 
@@ -107,7 +108,8 @@ private:
     bool primary_down_ = false;  // a primary press began here and has not been released
 };
 
-// A borderless caption wrapped within its width, on its own background.
+// A borderless caption wrapped within its width, on its own background. A screen reader finds
+// it as static text whose name and text are the caption, and hears each change of caption.
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -123,6 +125,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class AccessibleLabel;
+    // Lays the caption out in lines as it is drawn, so that where a screen reader places each
+    // character is where it is painted.
+    void lay_out(QTextLayout& text) const;
+
     QString caption_;
     Qt::Alignment alignment_;
 };

@@ -1,8 +1,9 @@
-// The celebration window: when it exists, is shown and hidden, what it shows, and that the
-// program ends with the main window whatever state it is in.
+// The celebration window: when it exists, is shown and hidden, what it shows and what a screen
+// reader reads of it, and that the program ends with the main window whatever state it is in.
 #include "board/form1.h"
 #include "celebration/celebration_switch.h"
 #include "celebration/form2.h"
+#include "screen_reader.h"
 
 #include <QApplication>
 #include <QTest>
@@ -129,6 +130,25 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(w->OLE2->isHidden());
         QCOMPARE(celebration.load_count(), 1);
+    }
+
+    void its_label_reads_as_static_text_while_it_is_shown()
+    {
+        // Listening from before the window is made, as a screen reader listens to a game.
+        a11y::ScreenReader reader;
+        CelebrationSwitch celebration;
+        celebration.show_window();
+        Form2* w = celebration.window();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* label = w->findChild<ui::Label*>("Label1");
+        QAccessibleInterface* iface = a11y::interface_of(label);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8("正　解　で　す　！　"));
+        QCOMPARE(a11y::text_of(label), QString::fromUtf8("正　解　で　す　！　"));
+        QVERIFY(!iface->state().invisible);
+
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(iface->state().invisible);
     }
 
     void the_goddesses_cover_the_aquarium_but_for_a_frame()

@@ -1,8 +1,10 @@
-// The main window as it opens, setting a puzzle and the clock, on the real window.
+// The main window as it opens, setting a puzzle, the clock and what a screen reader reads of
+// its labels, on the real window.
 #include "board/form1.h"
 #include "board/form1_layout.h"
 #include "board/play_rules.h"
 #include "board_driver.h"
+#include "screen_reader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -454,6 +456,76 @@ private slots:
         QCOMPARE(form->fouls(), std::int16_t(0));
         form->tick();
         QCOMPARE(form->Text3->text(), QString(" 0: 0: 1"));
+    }
+
+    // ---- What a screen reader reads ----
+
+    void every_label_reads_as_static_text_named_by_its_caption()
+    {
+        const QList<ui::Label*> labels = form->findChildren<ui::Label*>();
+        QCOMPARE(labels.size(), qsizetype(layout::kDecoration.size() + 2));
+        for (ui::Label* label : labels) {
+            QAccessibleInterface* iface = a11y::interface_of(label);
+            QVERIFY2(iface && iface->role() == QAccessible::StaticText,
+                     qPrintable(label->objectName()));
+            QCOMPARE(iface->text(QAccessible::Name), label->text());
+            QCOMPARE(a11y::text_of(label), label->text());
+            QVERIFY(!iface->state().invisible);
+            QCOMPARE(iface->parent()->object(), form.get());
+        }
+        // Word for word, blanks and all.
+        QCOMPARE(a11y::name_of(form->findChild<ui::Label*>("Label9")),
+                 QString::fromUtf8("トリメアＫＲ72Q100"));
+        QCOMPARE(a11y::text_of(form->findChild<ui::Label*>("Label1")),
+                 QString::fromUtf8("第　　　　問"));
+        QCOMPARE(a11y::text_of(form->findChild<ui::Label*>("Label6")),
+                 QString::fromUtf8(layout::kTitleAndRule));
+        // The status line opens empty.
+        auto* status = form->findChild<ui::Label*>("Label3");
+        QCOMPARE(status, form->Label3);
+        QCOMPARE(a11y::name_of(status), QString());
+    }
+
+    void the_status_line_is_announced_as_the_game_changes_it()
+    {
+        const QString opening = QString::fromUtf8(rules::kOpeningMessage);
+        auto* status = form->findChild<ui::Label*>("Label3");
+        a11y::ScreenReader reader;
+        set("1");
+        QCOMPARE(reader.names_announced(status), QStringList{opening});
+        QCOMPARE(a11y::name_of(status), opening);
+        QCOMPARE(a11y::text_of(status), opening);
+        // The same line again is nothing new to announce.
+        set("1");
+        QCOMPARE(reader.names_announced(status), QStringList{opening});
+
+        const int given = driver::given_cell(1);
+        for (int f = 0; f < rules::kFoulLimit; ++f)
+            driver::click(*form, form->Picture1[given]);
+        QCOMPARE(reader.names_announced(status).last(), QString::fromUtf8(rules::kTenFoulMessage));
+        QCOMPARE(a11y::text_of(status), QString::fromUtf8(rules::kTenFoulMessage));
+
+        set("1");
+        QCOMPARE(reader.names_announced(status).last(), opening);
+        driver::ticks(*form, 7);
+        const int last = driver::fill_all_but_last(*form, 1);
+        driver::place(*form, driver::box_of(driver::solution_code(1, last)), last);
+        const QString solved = driver::solve_message(form->time_text());
+        QCOMPARE(form->Label3->text(), solved);
+        QCOMPARE(reader.names_announced(status).last(), solved);
+        QCOMPARE(a11y::text_of(status), solved);
+        QCOMPARE(reader.names_announced(status).size(), 4);
+    }
+
+    void the_closed_help_text_is_not_showing()
+    {
+        QAccessibleInterface* help = a11y::interface_of(form->Label13);
+        QVERIFY(!help->state().invisible);
+        QTest::mouseClick(form->Command5, Qt::LeftButton);
+        QVERIFY(form->Label13->isHidden());
+        QVERIFY(help->state().invisible);
+        QTest::mouseClick(form->Command5, Qt::LeftButton);
+        QVERIFY(!help->state().invisible);
     }
 };
 

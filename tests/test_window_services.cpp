@@ -1,6 +1,8 @@
 // The window services on real widgets: colour values, twips, how presses and clicks reach
-// picture boxes, control arrays, the timer, labels, buttons and the beep.
+// picture boxes, control arrays, the timer, labels and what a screen reader reads of them,
+// buttons and the beep.
 #include "controls/window_services.h"
+#include "screen_reader.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -164,6 +166,130 @@ private slots:
             for (int y = 20; y < 34; ++y)
                 second_line_ink |= QColor(shot.pixel(x, y)) != QColor(0xC0, 0xC0, 0xFF);
         QVERIFY(second_line_ink);
+    }
+
+    void a_label_reads_as_static_text_named_by_its_caption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("plain") << QString::fromUtf8("時間");
+        QTest::newRow("empty") << QString();
+        // Blanks, full-width or not, and their runs stand as they are: the drawing narrows
+        // full-width blanks, the text does not lose them.
+        QTest::newRow("blanks") << QString::fromUtf8("　選択色   第　　　　問 ");
+        QTest::newRow("wrapped") << QString::fromUtf8("あいうえおかきくけこさしすせそ");
+    }
+    void a_label_reads_as_static_text_named_by_its_caption()
+    {
+        QFETCH(QString, caption);
+        Window window("test", {0, 0, 3000, 3000});
+        Label label(&window, {0, 0, 1500, 900}, caption, font(kGothic, 11.25));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAccessibleInterface* iface = a11y::interface_of(&label);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), caption);
+        QVERIFY(iface->textInterface());
+        QCOMPARE(iface->textInterface()->characterCount(), caption.size());
+        QCOMPARE(a11y::text_of(&label), caption);
+        QCOMPARE(iface->textInterface()->text(0, -1), caption);
+        QVERIFY(!iface->state().invisible);
+        QCOMPARE(iface->parent()->object(), &window);
+
+        const QString changed = caption + QString::fromUtf8("です。");
+        label.setText(changed);
+        QCOMPARE(iface->text(QAccessible::Name), changed);
+        QCOMPARE(a11y::text_of(&label), changed);
+    }
+
+    void a_hidden_label_is_not_showing()
+    {
+        Window window("test", {0, 0, 3000, 3000});
+        Label label(&window, {0, 0, 1500, 900}, QString::fromUtf8("時間"), font(kGothic, 11.25));
+        QVERIFY(a11y::interface_of(&label)->state().invisible);  // its window not yet shown
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!a11y::interface_of(&label)->state().invisible);
+        label.setVisible(false);
+        QVERIFY(a11y::interface_of(&label)->state().invisible);
+        label.setVisible(true);
+        QVERIFY(!a11y::interface_of(&label)->state().invisible);
+    }
+
+    void a_new_caption_is_announced_with_its_name_already_changed()
+    {
+        Window window("test", {0, 0, 3000, 3000});
+        Label label(&window, {0, 0, 1500, 900}, QString::fromUtf8("お手つき"),
+                    font(kGothic, 11.25));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        a11y::ScreenReader reader;
+        label.setText(QString::fromUtf8("正解です。"));
+        QCOMPARE(reader.names_announced(&label), QStringList{QString::fromUtf8("正解です。")});
+        const auto updates = reader.events(&label, QAccessible::TextUpdated);
+        QCOMPARE(updates.size(), 1);
+        QCOMPARE(updates[0].removed, QString::fromUtf8("お手つき"));
+        QCOMPARE(updates[0].inserted, QString::fromUtf8("正解です。"));
+
+        // The same caption again is no change, and nothing is announced.
+        reader.forget();
+        label.setText(QString::fromUtf8("正解です。"));
+        QVERIFY(reader.names_announced(&label).isEmpty());
+        QVERIFY(reader.events(&label, QAccessible::TextUpdated).isEmpty());
+    }
+
+    void a_name_given_to_a_label_outlasts_its_captions()
+    {
+        Window window("test", {0, 0, 3000, 3000});
+        Label label(&window, {0, 0, 1500, 900}, QString::fromUtf8("時間"), font(kGothic, 11.25));
+        label.setAccessibleName("clock");
+        a11y::ScreenReader reader;
+        label.setText(QString::fromUtf8("時刻"));
+        QCOMPARE(a11y::name_of(&label), QString("clock"));
+        QCOMPARE(a11y::text_of(&label), QString::fromUtf8("時刻"));
+        QVERIFY(reader.names_announced(&label).isEmpty());
+        QCOMPARE(reader.events(&label, QAccessible::TextUpdated).size(), 1);
+    }
+
+    void characters_stand_where_the_label_draws_them_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("left") << int(Qt::AlignLeft);
+        QTest::newRow("centred") << int(Qt::AlignHCenter);
+    }
+    void characters_stand_where_the_label_draws_them()
+    {
+        QFETCH(int, alignment);
+        Window window("test", {0, 0, 3000, 3000});
+        // Two lines, the second short: a centred second line starts well in from the edge.
+        const QString caption = QString::fromUtf8("あいうえおかきくけこ　さし");
+        Label label(&window, {150, 150, 1500, 900}, caption, font(kGothic, 11.25),
+                    Qt::Alignment(alignment));
+        label.setColours(0x00FFFFFF, 0x00000000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAccessibleTextInterface* text = a11y::interface_of(&label)->textInterface();
+        QVERIFY(text);
+        const QImage shot = label.grab().toImage();
+        const QPoint origin = label.mapToGlobal(QPoint(0, 0));
+        const auto ink_within = [&](QRect r) {
+            for (int x = r.left(); x <= r.right(); ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    if (QColor(shot.pixel(x, y)) != QColor(Qt::white))
+                        return true;
+            return false;
+        };
+        for (int i : {0, 4, 9, 11, 12}) {
+            const QRect r = text->characterRect(i);
+            QVERIFY2(QRect(origin, label.size()).contains(r), qPrintable(QString::number(i)));
+            QVERIFY2(ink_within(r.translated(-origin)), qPrintable(QString::number(i)));
+            QCOMPARE(text->offsetAtPoint(r.center()), i);
+        }
+        QVERIFY(text->characterRect(11).top() >= text->characterRect(0).bottom());
+        // Beside the text and outside the label there is no character.
+        QCOMPARE(text->offsetAtPoint(origin + QPoint(label.width() - 1, label.height() - 1)), -1);
+        QCOMPARE(text->offsetAtPoint(origin - QPoint(1, 1)), -1);
+        QCOMPARE(text->characterRect(caption.size()), QRect());
     }
 
     void a_button_takes_its_back_colour_and_reports_clicks()

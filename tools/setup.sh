@@ -16,6 +16,10 @@ if [ "$what" = test ]; then
     packages+=(
         # The end-to-end tests drive the real program on a virtual X server.
         xvfb libx11-dev libxtst-dev
+        # The screen reader's test reads the game through AT-SPI on a session bus and an
+        # accessibility bus of its own; the in-process tests switch Qt's accessibility on
+        # through its private platform headers.
+        dbus at-spi2-core libatspi2.0-dev pkg-config qt6-base-private-dev
         # The number box fuzzer.
         clang libclang-rt-dev
     )

@@ -3,7 +3,7 @@
 // There is no window manager, so every window stands where the game puts it.
 //
 //   e2e_game GAME XVFB
-#include "puzzles/catalogue.h"
+#include "player.h"
 #include "x_session.h"
 
 #include <X11/keysym.h>
@@ -18,150 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// ---- The windows as the game lays them out --------------------------------------------------
-
-constexpr int px(int twips) { return twips / 15; }
-
-const std::string kMainCaption = "tarvelinギャラリー　トリメアＫＲ72Q(100問）";
-const std::string kCelebrationCaption = "正解ユピタの祝福";
-
-constexpr Rgb kLightGreen = 0xC0FFC0, kPaleCyan = 0xC0FFFF, kBlank = 0xC0C0C0,
-              kBlack = 0x000000;
-// The six colour codes' colours on the screen, code 1 first.
-constexpr Rgb kCodeColour[6] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x00FF00, 0x00FFFF, 0xFF00FF};
-constexpr Rgb kYellow = kCodeColour[2];
-
-bool on_diagonal(int i) { return i / 6 == i % 6 || i / 6 + i % 6 == 5; }
-
-// A point of the main window's inner area, or of the celebration window's, on the screen.
-struct Point {
-    int x, y;
-};
-
-class MainWindow {
-public:
-    MainWindow(Session& s, Window w) : w_(w)
-    {
-        const XWindowAttributes a = s.attributes(w);
-        x_ = a.x;
-        y_ = a.y;
-    }
-    Window id() const { return w_; }
-
-    // A few pixels inside the cell's edge, clear of the bars over its edges and of its marker.
-    Point cell_rim(int i) const { return cell(i, 60); }
-    Point cell_middle(int i) const { return cell(i, 300); }
-    Point palette_box(int k) const { return at(480 + 480 * k + 180, 5520 + 180); }
-    Point selected_colour() const { return at(3960 + 300, 5400 + 300); }
-    Point number_box() const { return at(5760 + 360, 860 + 200); }
-    Point set_button() const { return at(7920 + 540, 720 + 300); }
-    // Inside the set button's border, clear of its caption.
-    Point set_button_face() const { return at(7920 + 75, 720 + 75); }
-    Point title() const { return at(4800, 8400); }
-
-private:
-    Point at(int left, int top) const { return {x_ + px(left), y_ + px(top)}; }
-    // A point the given twips in from the cell's top-left corner.
-    Point cell(int i, int in) const
-    {
-        return at(480 + 720 * (i % 6) + in, 600 + 720 * (i / 6) + in);
-    }
-    Window w_;
-    int x_ = 0, y_ = 0;
-};
-
-// ---- Checks that wait for the game to catch up ----------------------------------------------
-
-void expect(Session& s, const std::function<bool()>& condition, const std::string& what)
-{
-    check(s.wait_until(condition), what);
-}
-
-void expect_colour(Session& s, Point p, Rgb rgb, const std::string& what)
-{
-    if (!s.wait_until([&] { return s.pixel(p.x, p.y) == rgb; }))
-        throw Failure(what + ": expected " + hex(rgb) + ", the screen shows " +
-                      hex(s.pixel(p.x, p.y)));
-}
-
-// Waits for exactly this many bells, and a moment more for any that should not come.
-void expect_bells(Session& s, int count, const std::string& when)
-{
-    s.wait_until([&] { return s.bells() >= count; }, 5s);
-    s.wait_until([] { return false; }, 150ms);
-    check(s.bells() == count, when + ": expected " + std::to_string(count) + " bells in all, " +
-                                  "heard " + std::to_string(s.bells()));
-}
-
-// The cell's colour in the given puzzle just after it is set: its given colour or the blank.
-Rgb laid_colour(const puzzles::CatalogueEntry& puzzle, int i)
-{
-    const int code = puzzle.givens[i] - '0';
-    return code == 0 ? kBlank : kCodeColour[code - 1];
-}
-
-int solution_code(const puzzles::CatalogueEntry& puzzle, int i)
-{
-    return puzzle.solution[i] - '0';
-}
-
-// ---- The player's steps ---------------------------------------------------------------------
-
-void set_puzzle(Session& s, const MainWindow& m, const puzzles::CatalogueEntry& puzzle)
-{
-    const Point box = m.number_box();
-    s.click(box.x, box.y);
-    s.key(XK_a, true);
-    s.type(std::to_string(puzzle.number));
-    const Point set = m.set_button();
-    s.click(set.x, set.y);
-
-    // Every cell shows its given colour or the blank, and every marker is hidden, so the
-    // middle of each cell shows the cell's own colour.
-    const std::string name = "puzzle " + std::to_string(puzzle.number);
-    for (int i = 0; i < 36; ++i) {
-        expect_colour(s, m.cell_rim(i), laid_colour(puzzle, i),
-                      name + ", cell " + std::to_string(i));
-        expect_colour(s, m.cell_middle(i), laid_colour(puzzle, i),
-                      name + ", hidden marker of cell " + std::to_string(i));
-    }
-}
-
-void choose_colour(Session& s, const MainWindow& m, int code)
-{
-    const Point p = m.palette_box(code - 1);
-    s.click(p.x, p.y);
-    expect_colour(s, m.selected_colour(), kCodeColour[code - 1],
-                  "the selected-colour window after palette box " + std::to_string(code - 1));
-}
-
-// Fills every blank cell with its solution's colour, a colour at a time. A player who
-// double-clicks by habit does so on the first cell.
-void solve(Session& s, const MainWindow& m, const puzzles::CatalogueEntry& puzzle,
-           bool double_click_first = false)
-{
-    int blanks = 0;
-    for (char code : puzzle.givens)
-        blanks += code == '0';
-    for (int code = 1; code <= 6; ++code) {
-        choose_colour(s, m, code);
-        for (int i = 0; i < 36; ++i) {
-            if (puzzle.givens[i] != '0' || solution_code(puzzle, i) != code)
-                continue;
-            const Point p = m.cell_rim(i);
-            if (double_click_first) {
-                s.double_click(p.x, p.y);
-                double_click_first = false;
-            } else {
-                s.click(p.x, p.y);
-            }
-            // The last placement brings up the celebration window over the board.
-            if (--blanks > 0)
-                expect_colour(s, p, kCodeColour[code - 1],
-                              "placement on cell " + std::to_string(i));
-        }
-    }
-}
+// ---- The celebration window -----------------------------------------------------------------
 
 Window expect_celebration(Session& s)
 {
@@ -201,14 +58,11 @@ int run(const std::string& game, const std::string& xvfb)
     ChildProcess process({game}, {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"});
 
     // ---- The window as it opens ----
-    Window main_id = None;
-    expect(s,
-           [&] { return (main_id = s.find_window(kMainCaption)) != None && s.viewable(main_id); },
-           "the main window comes up with its caption");
+    const MainWindow m = expect_main_window(s);
+    const Window main_id = m.id();
     const XWindowAttributes a = s.attributes(main_id);
     check(a.x == px(1290) && a.y == px(2250) && a.width == px(9495) && a.height == px(9825),
           "the main window stands at 1290, 2250 twips, 9495 x 9825");
-    const MainWindow m(s, main_id);
 
     for (int i = 0; i < 36; ++i) {
         if (!on_diagonal(i))

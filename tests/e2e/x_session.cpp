@@ -93,6 +93,40 @@ int ChildProcess::wait_for_exit(std::chrono::milliseconds timeout)
     return status_;
 }
 
+void ChildProcess::stop(std::chrono::milliseconds grace)
+{
+    if (!running())
+        return;
+    kill(pid_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + grace;
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    if (running()) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status_, 0);
+        reaped_ = true;
+    }
+}
+
+std::optional<std::string> read_line(int fd, std::chrono::milliseconds timeout)
+{
+    std::string line;
+    pollfd p{fd, POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0)
+            return std::nullopt;
+        char c;
+        if (read(fd, &c, 1) != 1)
+            return std::nullopt;
+        if (c == '\n')
+            return line;
+        line += c;
+    }
+}
+
 // ---- VirtualServer --------------------------------------------------------------------------
 
 VirtualServer::VirtualServer(const std::string& xvfb)
@@ -106,21 +140,10 @@ VirtualServer::VirtualServer(const std::string& xvfb)
         std::vector<std::string>{}, fds[1]);
     close(fds[1]);
 
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (number.empty() || number.back() != '\n') {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        check(left.count() > 0 && poll(&p, 1, int(left.count())) > 0, "Xvfb did not start");
-        char c;
-        const ssize_t got = read(fds[0], &c, 1);
-        check(got == 1, "Xvfb ended before it gave its display number");
-        number += c;
-    }
+    const std::optional<std::string> number = read_line(fds[0], 20s);
     close(fds[0]);
-    number.pop_back();
-    display_ = ":" + number;
+    check(number && !number->empty(), "Xvfb did not start and give its display number");
+    display_ = ":" + *number;
 }
 
 // ---- Session --------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,12 +42,19 @@ public:
     bool running();
     // The raw wait status once the child has ended within the timeout; throws otherwise.
     int wait_for_exit(std::chrono::milliseconds timeout);
+    // Asks the child to end, as a session's end asks it, so that it can end what it started
+    // itself; kills it when it has not ended within the time.
+    void stop(std::chrono::milliseconds grace);
 
 private:
     pid_t pid_ = -1;
     bool reaped_ = false;
     int status_ = 0;
 };
+
+// The next line written to the descriptor, without its newline, or nothing when the writer
+// closes it or the time runs out first.
+std::optional<std::string> read_line(int fd, std::chrono::milliseconds timeout);
 
 // Xvfb on a display number of its own choosing, ready once the constructor returns.
 class VirtualServer {
