@@ -96,6 +96,13 @@ inline QString solve_message(const QString& time)
     return QString::fromUtf8(rules::kSolvedBefore) + time + QString::fromUtf8(rules::kSolvedAfter);
 }
 
+// Puts the number in the number box and presses the set button.
+inline void set(Form1& f, int number)
+{
+    f.Text1->setText(QString::number(number));
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+}
+
 // The point of the window under a point of one of its controls.
 inline QPoint window_point(const Form1& f, const QWidget& control, QPoint local)
 {

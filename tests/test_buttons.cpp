@@ -14,11 +14,6 @@ class ButtonsTest : public QObject {
 
     std::unique_ptr<Form1> form;
 
-    void set(int number)
-    {
-        form->Text1->setText(QString::number(number));
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-    }
     void show_answer() { QTest::mouseClick(form->Command2, Qt::LeftButton); }
     ui::PushButton* step_button(const QString& caption)
     {
@@ -106,7 +101,7 @@ private slots:
     void an_unreadable_number_is_left_with_a_beep()
     {
         QFETCH(QString, text);
-        set(4);
+        set(*form, 4);
         ticks(*form, 12);
         form->Text1->setText(text);
         const GameState before = state_of(*form);
@@ -119,7 +114,7 @@ private slots:
 
     void a_step_during_an_attempt_changes_only_the_number_box()
     {
-        set(7);
+        set(*form, 7);
         ticks(*form, 30);
         form->cell_click(given_cell(7));
         place(*form, box_of(2), blank_cell(7, 2));
@@ -162,14 +157,14 @@ private slots:
         QVERIFY(after == design);
         QCOMPARE(ui::beep_count(), beeps);
 
-        set(1);
+        set(*form, 1);
         QCOMPARE(form->fouls(), std::int16_t(0));
         QVERIFY(all_markers(false));
     }
 
     void show_answer_reveals_the_solution_and_leaves_the_clock()
     {
-        set(69);
+        set(*form, 69);
         ticks(*form, 5);
         const GameState set_state = state_of(*form);
         const int beeps = ui::beep_count();
@@ -194,7 +189,7 @@ private slots:
 
     void marker_one_speaks_for_all_the_markers()
     {
-        set(1);
+        set(*form, 1);
         form->Picture3[1].setVisible(true);
         show_answer();
         QVERIFY(all_markers(false));
@@ -206,7 +201,7 @@ private slots:
 
     void show_answer_fouls_appear_at_the_next_cell_click()
     {
-        set(1);
+        set(*form, 1);
         show_answer();
         show_answer();
         QCOMPARE(form->Text2->text(), QString("0"));
@@ -230,7 +225,7 @@ private slots:
     {
         QFETCH(int, cell_fouls);
         QFETCH(int, presses);
-        set(1);
+        set(*form, 1);
         ticks(*form, 20);
         for (int f = 0; f < cell_fouls; ++f)
             click(*form, form->Picture1[given_cell(1)]);
@@ -258,14 +253,14 @@ private slots:
 
     void a_set_after_show_answer_fouls_starts_from_a_clean_foul_box()
     {
-        set(1);
+        set(*form, 1);
         for (int p = 0; p < 3; ++p)
             show_answer();
         click_rim(*form, given_cell(1));  // a foul, and the box shows them all
         QCOMPARE(form->Text2->text(), QString("4"));
         QVERIFY(all_markers(true));
 
-        set(1);
+        set(*form, 1);
         QCOMPARE(form->fouls(), std::int16_t(0));
         QCOMPARE(form->Text2->text(), QString("0"));
         QVERIFY(all_markers(false));
@@ -278,7 +273,7 @@ private slots:
 
     void a_press_rules_out_the_celebration()
     {
-        set(1);
+        set(*form, 1);
         show_answer();
         show_answer();
         for (int i = 0; i < rules::kCells; ++i)
@@ -291,7 +286,7 @@ private slots:
 
     void with_the_answer_shown_only_the_rim_of_a_cell_is_judged()
     {
-        set(1);
+        set(*form, 1);
         show_answer();
         const int red = blank_cell(1, 1), other = blank_cell(1, 1, false), given = given_cell(1);
         click(*form, form->Picture2[box_of(1)]);
@@ -319,7 +314,7 @@ private slots:
 
     void at_the_top_of_the_count_a_press_still_toggles()
     {
-        set(1);
+        set(*form, 1);
         // Hidden, the window shows and hides no marker on screen, which keeps this quick.
         form->hide();
         for (int p = 0; p < 32767; ++p)

@@ -16,12 +16,6 @@ class DesktopTest : public QObject {
 
     std::unique_ptr<Form1> form;
 
-    void set(int number)
-    {
-        form->Text1->setText(QString::number(number));
-        click(*form, *form->Command1);
-    }
-
     // The board shows exactly the givens of the puzzle, with the clock running from 0.
     void verify_laid(int number)
     {
@@ -98,7 +92,7 @@ private slots:
 
     void a_double_click_on_a_blank_cell_places_once_and_costs_nothing()
     {
-        set(1);
+        set(*form, 1);
         const int cell = blank_cell(1, 1);
         click(*form, form->Picture2[box_of(1)]);
         const int beeps = ui::beep_count();
@@ -115,7 +109,7 @@ private slots:
 
     void a_double_click_on_a_given_cell_is_one_foul()
     {
-        set(1);
+        set(*form, 1);
         const int cell = given_cell(1);
         click(*form, form->Picture2[box_of(solution_code(1, cell))]);
         const int beeps = ui::beep_count();
@@ -127,7 +121,7 @@ private slots:
 
     void two_separate_clicks_on_a_blank_cell_are_a_placement_and_a_foul()
     {
-        set(1);
+        set(*form, 1);
         const int cell = blank_cell(1, 1);
         click(*form, form->Picture2[box_of(1)]);
         click_rim(*form, cell);
@@ -138,7 +132,7 @@ private slots:
 
     void a_double_clicked_first_cell_still_earns_the_celebration()
     {
-        set(1);
+        set(*form, 1);
         const int first = blank_cell(1, 0, false);  // the first blank cell of all
         click(*form, form->Picture2[box_of(solution_code(1, first))]);
         double_click(first);
@@ -171,7 +165,7 @@ private slots:
 
     void a_clean_solve_brings_a_minimised_celebration_back()
     {
-        set(1);
+        set(*form, 1);
         int last = fill_all_but_last(*form, 1);
         place(*form, box_of(solution_code(1, last)), last);
         Form2* celebration = form->celebration().window();
@@ -180,7 +174,7 @@ private slots:
         celebration->showMinimized();
         QVERIFY(celebration->isMinimized());
 
-        set(1);
+        set(*form, 1);
         last = fill_all_but_last(*form, 1);
         place(*form, box_of(solution_code(1, last)), last);
         QCOMPARE(form->celebration().window(), celebration);

@@ -14,11 +14,6 @@ class PlayTest : public QObject {
 
     std::unique_ptr<Form1> form;
 
-    void set(int number)
-    {
-        form->Text1->setText(QString::number(number));
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-    }
     ui::ColourValue selected_colour() const
     {
         return form->Picture2[rules::kSelectedColourWindow].BackColor();
@@ -26,7 +21,7 @@ class PlayTest : public QObject {
     // The solve of puzzle 1 at the given second, the last cell by a real click.
     void solve_at(int seconds)
     {
-        set(1);
+        set(*form, 1);
         const int last = fill_all_but_last(*form, 1);
         ticks(*form, seconds);
         place(*form, box_of(solution_code(1, last)), last);
@@ -67,7 +62,7 @@ private slots:
 
     void before_any_palette_click_yellow_is_judged_and_placed()
     {
-        set(1);
+        set(*form, 1);
         const int yellow = 3;  // code 3 is palette box 2, the window's first colour
         const int beeps = ui::beep_count();
         const int right = blank_cell(1, yellow), wrong = blank_cell(1, yellow, false);
@@ -86,7 +81,7 @@ private slots:
 
     void a_press_released_off_its_box_changes_the_slot_alone()
     {
-        set(1);
+        set(*form, 1);
         click(*form, form->Picture2[0]);
         // Pressed on box 4, released over the board: the window keeps red.
         QTest::mousePress(form->windowHandle(), Qt::LeftButton, {},
@@ -113,7 +108,7 @@ private slots:
 
     void the_selected_colour_window_clicked_keeps_its_colour()
     {
-        set(1);
+        set(*form, 1);
         click(*form, form->Picture2[0]);
         click(*form, form->Picture2[rules::kSelectedColourWindow]);
         QCOMPARE(form->selected_slot(), std::int16_t(rules::kSelectedColourWindow));
@@ -136,7 +131,7 @@ private slots:
     void a_puzzle_played_by_clicks_is_solved()
     {
         QFETCH(int, number);
-        set(number);
+        set(*form, number);
         const int beeps = ui::beep_count();
         int blanks = 0;
         for (int i = 0; i < rules::kCells; ++i)
@@ -163,7 +158,7 @@ private slots:
 
     void a_given_or_filled_cell_is_a_foul_even_in_its_own_colour()
     {
-        set(1);
+        set(*form, 1);
         const int given = given_cell(1);
         click(*form, form->Picture2[box_of(solution_code(1, given))]);
         click(*form, form->Picture1[given]);
@@ -183,7 +178,7 @@ private slots:
 
     void every_click_writes_the_foul_box_and_the_time_box()
     {
-        set(1);
+        set(*form, 1);
         ticks(*form, 65);
         form->Text2->setText("x");
         form->Text3->setText("y");
@@ -194,7 +189,7 @@ private slots:
 
     void the_tenth_foul_ends_the_attempt()
     {
-        set(1);
+        set(*form, 1);
         ticks(*form, 42);
         for (int f = 1; f <= 9; ++f) {
             foul();
@@ -225,12 +220,12 @@ private slots:
 
     void a_set_after_the_tenth_foul_judges_again()
     {
-        set(1);
+        set(*form, 1);
         for (int f = 0; f < 10; ++f)
             foul();
         QCOMPARE(form->Timer1->Interval(), 0);
         QCOMPARE(form->Text2->text(), QString("10"));
-        set(1);
+        set(*form, 1);
         QCOMPARE(form->Timer1->Interval(), 1000);
         QCOMPARE(form->fouls(), std::int16_t(0));
         QCOMPARE(form->Text2->text(), QString("0"));
@@ -270,7 +265,7 @@ private slots:
         QFETCH(QString, time);
         QFETCH(bool, window_shown);
         QFETCH(bool, goddess_shown);
-        set(1);
+        set(*form, 1);
         if (with_foul)
             form->cell_click(given_cell(1));
         const int last = fill_all_but_last(*form, 1);
