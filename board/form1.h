@@ -4,7 +4,13 @@
 // the selected-colour window's colour.
 #pragma once
 
-#include "controls/window_services.h"
+#include "controls/control_array.h"
+#include "controls/interval_timer.h"
+#include "controls/label.h"
+#include "controls/picture_box.h"
+#include "controls/push_button.h"
+#include "controls/text_box.h"
+#include "controls/window.h"
 #include "celebration/celebration_switch.h"
 #include "puzzles/puzzle_tables.h"
 

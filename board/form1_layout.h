@@ -2,7 +2,7 @@
 // tables that form1.cpp lays out. Nothing here changes while the game runs.
 #pragma once
 
-#include "controls/window_services.h"
+#include "controls/platform.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The numbers the play is judged by, each defined once.
 #pragma once
 
-#include "controls/window_services.h"
+#include "controls/platform.h"
 
 namespace rules {
 

@@ -2,7 +2,10 @@
 // line and the back button. It exists from its first use until its close box destroys it.
 #pragma once
 
-#include "controls/window_services.h"
+#include "controls/label.h"
+#include "controls/picture_display.h"
+#include "controls/push_button.h"
+#include "controls/window.h"
 
 class Form2 : public ui::Window {
     Q_OBJECT

@@ -1,7 +1,15 @@
 // The window services on real widgets: colour values, twips, how presses and clicks reach
 // picture boxes, control arrays, the timer, labels and what a screen reader reads of them,
 // buttons and the beep.
-#include "controls/window_services.h"
+#include "controls/control_array.h"
+#include "controls/interval_timer.h"
+#include "controls/label.h"
+#include "controls/picture_box.h"
+#include "controls/picture_display.h"
+#include "controls/platform.h"
+#include "controls/push_button.h"
+#include "controls/text_box.h"
+#include "controls/window.h"
 #include "screen_reader.h"
 
 #include <QApplication>

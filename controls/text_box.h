@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls/platform.h"
+
+#include <QLineEdit>
+
+namespace ui {
+
+// A single-line box the player may type into; the game reads and writes its text whole.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const TwipsRect& place, const QString& text, const QFont& font);
+};
+
+}  // namespace ui
