@@ -1,5 +1,7 @@
 #include "controls/label.h"
 
+#include "controls/accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -97,25 +99,15 @@ private:
     QString caption() const { return label()->text(); }
 };
 
-namespace {
-
-QAccessibleInterface* label_interface(const QString& class_name, QObject* object)
+QAccessibleInterface* accessible_label(Label* label)
 {
-    auto* label = qobject_cast<Label*>(object);
-    if (label && class_name == QLatin1String(Label::staticMetaObject.className()))
-        return new AccessibleLabel(label);
-    return nullptr;
+    return new AccessibleLabel(label);
 }
-
-}  // namespace
 
 Label::Label(QWidget* parent, const TwipsRect& place, const QString& caption, const QFont& font,
              Qt::Alignment alignment)
     : QWidget(parent), caption_(caption), alignment_(alignment)
 {
-    // Qt keeps a factory once however often it is installed, and forgets it with the
-    // application, so each label installs it anew.
-    QAccessible::installFactory(label_interface);
     setGeometry(to_pixels(place));
     setFont(font);
     setAutoFillBackground(true);

@@ -1,6 +1,8 @@
 // Colours, places, fonts, the platform look and the beep on Qt.
 #include "controls/platform.h"
 
+#include "controls/accessibility.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStyle>
@@ -73,6 +75,7 @@ void apply_platform_look(QApplication& app)
         app.setStyle(QStyleFactory::create("Fusion"));
     app.setPalette(app.style()->standardPalette());
     app.setFont(font(kGothic, 9));
+    install_accessibility();
 }
 
 // ---- The beep -------------------------------------------------------------------------------
