@@ -98,6 +98,14 @@ void Form1::lay_out_controls()
     Command7 = buttons[6];
     Command1->setBackColor(kRed);
 
+    // Tab runs the way the window reads: the number box, its step buttons row by row (△ ▲,
+    // then ▽ ▼), the set, show-answer and how-to-play buttons, then the foul and time boxes.
+    // Creation order would jump across the window.
+    const std::array<QWidget*, 10> tab_order{Text1,    Command6, Command3, Command7, Command4,
+                                             Command1, Command2, Command5, Text2,    Text3};
+    for (std::size_t i = 1; i < tab_order.size(); ++i)
+        QWidget::setTabOrder(tab_order[i - 1], tab_order[i]);
+
     // Laid out running at 100 ms; board_load stops it before the event loop can deliver a tick.
     Timer1 = new ui::IntervalTimer(this, 100);
     Timer1->setObjectName("Timer1");

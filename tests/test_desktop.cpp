@@ -75,6 +75,44 @@ private slots:
         QCOMPARE(form->Text2->text(), QString());
     }
 
+    // ---- Tab order ----
+
+    void tab_runs_round_the_window_as_it_reads_and_shift_tab_runs_back()
+    {
+        const std::array<QWidget*, 10> order{
+            form->Text1,    form->Command6, form->Command3, form->Command7, form->Command4,
+            form->Command1, form->Command2, form->Command5, form->Text2,    form->Text3};
+        const int n = int(order.size());
+        const int set_button = 5;
+        QCOMPARE(QApplication::focusWidget(), order[set_button]);
+
+        struct Key {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int step;
+        };
+        // Twice round each way from the set button, so the wrap past the time box is met both
+        // ways; some keyboards give Shift+Tab as Tab with Shift held.
+        const Key keys[] = {{"Tab", Qt::Key_Tab, {}, 1},
+                            {"Shift+Backtab", Qt::Key_Backtab, Qt::ShiftModifier, -1},
+                            {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier, -1}};
+        int at = set_button;
+        for (const Key& k : keys) {
+            for (int i = 0; i < 2 * n; ++i) {
+                QTest::keyClick(form->windowHandle(), k.key, k.modifiers);
+                at = (at + k.step + n) % n;
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY2(focus == order[at],
+                         qPrintable(QString("%1 press %2: %3, want %4")
+                                        .arg(k.name)
+                                        .arg(i + 1)
+                                        .arg(focus ? focus->objectName() : "nothing",
+                                             order[at]->objectName())));
+            }
+        }
+    }
+
     // ---- The clipboard ----
 
     void a_number_pasted_with_its_line_break_is_set()
