@@ -39,11 +39,31 @@ std::optional<Decimal> reference_parse(const std::u32string &text)
 {
     // White space as Unicode has it: the C0 controls from tab to carriage return, next line,
     // and every space, line and paragraph separator.
-    auto blank = [](char32_t c) {
+    auto white = [](char32_t c) {
         return (c >= U'\t' && c <= U'\r') || c == U' ' || c == U'\u0085' || c == U'\u00A0' ||
                c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' ||
                c == U'\u2029' || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
     };
+    // The format characters (Cf) of Unicode 14, the version of Qt 6.4's tables: soft hyphen,
+    // Arabic number signs and letter mark, Syriac and Kaithi marks, Mongolian vowel separator,
+    // zero-width and direction characters, invisible operators, byte order mark,
+    // interlinear annotation, Egyptian and shorthand format controls, musical beams, tags.
+    auto format = [](char32_t c) {
+        constexpr char32_t ranges[][2] = {
+            {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+            {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+            {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+            {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+            {0x13430, 0x13438}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+            {0xE0020, 0xE007F},
+        };
+        for (const auto &r : ranges)
+            if (c >= r[0] && c <= r[1])
+                return true;
+        return false;
+    };
+    // Blanks around the number are both kinds; inside it, neither is allowed.
+    auto blank = [&](char32_t c) { return white(c) || format(c); };
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && blank(text[first]))

@@ -15,6 +15,46 @@ QString repeated(QChar c, int count)
     return QString(count, c);
 }
 
+// One character as UTF-16 (QString::fromUcs4 would drop a byte order mark).
+QString character(char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        const QChar pair[] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
+        return QString(pair, 2);
+    }
+    return QString(QChar(char16_t(c)));
+}
+
+// Format characters, which show nothing, as a number copied from a web page or a chat may
+// bring them; the tags lie beyond the first plane, as two UTF-16 units.
+struct FormatCharacter {
+    const char *name;
+    char32_t c;
+};
+constexpr FormatCharacter format_characters[] = {
+    {"zero-width space", U'\u200B'},
+    {"zero-width non-joiner", U'\u200C'},
+    {"zero-width joiner", U'\u200D'},
+    {"left-to-right mark", U'\u200E'},
+    {"right-to-left mark", U'\u200F'},
+    {"Arabic letter mark", U'\u061C'},
+    {"left-to-right embedding", U'\u202A'},
+    {"right-to-left embedding", U'\u202B'},
+    {"pop directional formatting", U'\u202C'},
+    {"left-to-right override", U'\u202D'},
+    {"right-to-left override", U'\u202E'},
+    {"left-to-right isolate", U'\u2066'},
+    {"right-to-left isolate", U'\u2067'},
+    {"first strong isolate", U'\u2068'},
+    {"pop directional isolate", U'\u2069'},
+    {"word joiner", U'\u2060'},
+    {"soft hyphen", U'\u00AD'},
+    {"byte order mark", U'\uFEFF'},
+    {"Mongolian vowel separator", U'\u180E'},
+    {"language tag", U'\U000E0001'},
+    {"cancel tag", U'\U000E007F'},
+};
+
 }  // namespace
 
 class TestNumberText : public QObject {
@@ -60,6 +100,20 @@ void TestNumberText::reading_data()
     QTest::newRow("no-break spaces around") << QStringLiteral("\u00A011\u00A0") << true << 11.0;
     QTest::newRow("full-width with a line feed") << QStringLiteral("１２\n") << true << 12.0;
     QTest::newRow("other space separators") << QStringLiteral("\u2003\u202F5\u2028") << true << 5.0;
+    // Around the number a format character is a blank; inside it, it leaves the text
+    // unreadable, as a blank does.
+    for (const FormatCharacter &f : format_characters) {
+        const QString c = character(f.c);
+        QTest::addRow("%s before", f.name) << c + "42" << true << 42.0;
+        QTest::addRow("%s after", f.name) << "42" + c << true << 42.0;
+        QTest::addRow("%s inside", f.name) << "4" + c + "2" << false << 0.0;
+    }
+    QTest::newRow("format characters and blanks around")
+        << QStringLiteral("\u200B \u2067\u00A0-4.5\u2069\u200E\n") + character(U'\U000E0001')
+        << true << -4.5;
+    QTest::newRow("direction mark before a sign") << QStringLiteral("\u200E-5") << true << -5.0;
+    QTest::newRow("full-width with a zero-width space")
+        << QStringLiteral("１２\u200B") << true << 12.0;
     QTest::newRow("full-width digits") << QStringLiteral("１００") << true << 100.0;
     QTest::newRow("full-width sign and point") << QStringLiteral("－１２．５") << true << -12.5;
     QTest::newRow("full-width plus") << QStringLiteral("＋７") << true << 7.0;
@@ -92,6 +146,16 @@ void TestNumberText::reading_data()
     QTest::newRow("not a number") << "nan" << false << 0.0;
     QTest::newRow("no-break space inside") << QStringLiteral("1\u00A02") << false << 0.0;
     QTest::newRow("line break inside") << "1\n2" << false << 0.0;
+    QTest::newRow("format characters only") << QStringLiteral("\u200B\uFEFF\u2060") << false
+                                            << 0.0;
+    QTest::newRow("direction mark after a sign") << QStringLiteral("-\u200E5") << false << 0.0;
+    QTest::newRow("format character before the point") << QStringLiteral("1\u200B.5") << false
+                                                       << 0.0;
+    QTest::newRow("format character after the point") << QStringLiteral("1.\u200B5") << false
+                                                      << 0.0;
+    // Half a tag is no format character, and no blank.
+    QTest::newRow("lone high surrogate after") << "42" + QString(QChar(0xDB40)) << false << 0.0;
+    QTest::newRow("lone low surrogate before") << QString(QChar(0xDC01)) + "42" << false << 0.0;
     QTest::newRow("overflow") << "1" + repeated('0', 309) << false << 0.0;
     QTest::newRow("negative overflow") << "-" + repeated('9', 400) + ".5" << false << 0.0;
 }
@@ -129,6 +193,9 @@ void TestNumberText::puzzle_number_rounding_data()
     QTest::newRow("tie with trailing zeros") << "2.50000000000000000000" << true << 2;
     QTest::newRow("above half") << "2.6" << true << 3;
     QTest::newRow("full-width") << QStringLiteral("　＋４２．５　") << true << 42;
+    QTest::newRow("format characters around")
+        << QStringLiteral("\u200F\u202B42.5\u202C\u200B") << true << 42;
+    QTest::newRow("tag after") << "2.5" + character(U'\U000E007F') << true << 2;
     QTest::newRow("nothing before the point") << ".7" << true << 1;
     QTest::newRow("leading zeros") << "00000000000099" << true << 99;
     QTest::newRow("largest") << "32767.4" << true << 32767;
@@ -142,6 +209,7 @@ void TestNumberText::puzzle_number_rounding_data()
     QTest::newRow("empty") << "" << false << 0;
     QTest::newRow("letters") << "abc" << false << 0;
     QTest::newRow("exponent") << "1e2" << false << 0;
+    QTest::newRow("format character inside") << QStringLiteral("4\u200B2") << false << 0;
 }
 
 void TestNumberText::puzzle_number_rounding()
@@ -233,6 +301,8 @@ void TestNumberText::step_table_data()
     for (const Row &row : rows)
         QTest::newRow(row.before) << row.before << row.up << row.down << row.up_ten
                                   << row.down_ten;
+    QTest::newRow("42 between a direction mark and a zero-width space")
+        << QStringLiteral("\u200E42\u200B") << "43" << "41" << "52" << "32";
 }
 
 void TestNumberText::step_table()
@@ -268,7 +338,8 @@ void TestNumberText::second_press_past_a_bound_writes_the_bound()
 
 void TestNumberText::step_on_unreadable_text_gives_nothing()
 {
-    const QString texts[] = {"", "abc", "1e5", "1" + repeated('0', 400)};
+    const QString texts[] = {"", "abc", "1e5", "1" + repeated('0', 400),
+                             QStringLiteral("4\u200B2")};
     for (const QString &text : texts) {
         for (const Step step : {Step::up, Step::down, Step::up_ten, Step::down_ten})
             QVERIFY2(!number_text::step_number_text(text, step), qPrintable(text.left(20)));

@@ -24,11 +24,38 @@ struct Decimal {
     std::string fraction;  // may be empty ("5." or "5")
 };
 
-// Any white space at all: a number copied from elsewhere often brings a line break or a
-// no-break space with it, unseen in a single-line box.
-bool is_blank(char16_t c)
+// Any white space, and any format character (Unicode's Cf: zero-width space, direction
+// marks, word joiner, soft hyphen, byte order mark, ...): a number copied from elsewhere
+// often brings a line break, a no-break space or a character that shows nothing with it,
+// unseen in a single-line box.
+bool is_blank(char32_t c)
 {
-    return QChar::isSpace(char32_t(c));
+    return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format;
+}
+
+// A character of the text and its length in UTF-16 units: some format characters (the tags)
+// lie beyond the first plane. A lone surrogate stands for itself, and is no blank.
+struct Character {
+    char32_t value;
+    qsizetype size;
+};
+
+// The character that starts at i, where i < last.
+Character character_at(QStringView text, qsizetype i, qsizetype last)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < last && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text[i + 1]), 2};
+    return {c.unicode(), 1};
+}
+
+// The character that ends just before i, where i > first.
+Character character_before(QStringView text, qsizetype i, qsizetype first)
+{
+    const QChar c = text[i - 1];
+    if (c.isLowSurrogate() && i - 2 >= first && text[i - 2].isHighSurrogate())
+        return {QChar::surrogateToUcs4(text[i - 2], c), 2};
+    return {c.unicode(), 1};
 }
 
 // The digit's value, or -1 for anything else.
@@ -50,10 +77,18 @@ std::optional<Decimal> parse(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && is_blank(text[begin].unicode()))
-        ++begin;
-    while (end > begin && is_blank(text[end - 1].unicode()))
-        --end;
+    while (begin < end) {
+        const Character c = character_at(text, begin, end);
+        if (!is_blank(c.value))
+            break;
+        begin += c.size;
+    }
+    while (end > begin) {
+        const Character c = character_before(text, end, begin);
+        if (!is_blank(c.value))
+            break;
+        end -= c.size;
+    }
 
     Decimal number;
     qsizetype i = begin;

@@ -2,14 +2,17 @@
 // the step buttons share, the set's rounding to a 16-bit puzzle number, the
 // writing of a stepped number, and the four step rules.
 //
-// A text reads as a number when it is, after blanks around it (any white
-// space: space, tab, line breaks, the no-break and the full-width blank, ...),
-// an optional sign (+ or -), decimal digits and
-// optionally a point followed by more digits. At least one digit must stand
-// on one side of the point, so "5." and ".5" both read. Digits, signs and the
-// point may be typed full-width, and the minus sign U+2212 counts as a minus:
-// a Japanese input method gives those as readily as the ASCII ones. There is
-// no exponent and no digit grouping: "1e5" and "1,000" do not read.
+// A text reads as a number when it is, after blanks around it, an optional
+// sign (+ or -), decimal digits and optionally a point followed by more digits.
+// A blank is any white space (space, tab, line breaks, the no-break and the
+// full-width blank, ...) or any format character, which shows nothing
+// (zero-width space, direction marks, word joiner, soft hyphen, byte order
+// mark, ...); a blank inside the number, after its sign too, leaves it
+// unreadable. At least one digit must stand on one side of the point, so "5."
+// and ".5" both read. Digits, signs and the point may be typed full-width, and
+// the minus sign U+2212 counts as a minus: a Japanese input method gives those
+// as readily as the ASCII ones. There is no exponent and no digit grouping:
+// "1e5" and "1,000" do not read.
 #pragma once
 
 #include <QString>
