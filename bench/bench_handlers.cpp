@@ -7,7 +7,7 @@
 // next call (choosing a colour, blanking a cell again, setting a fresh puzzle) happens between
 // the timed stretches. Each figure is the median of 11 repetitions.
 #include "board/form1.h"
-#include "board/play_rules.h"
+#include "board/rules/play_rules.h"
 
 #include <QApplication>
 #include <QTest>

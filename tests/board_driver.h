@@ -5,7 +5,7 @@
 
 #include "board/form1.h"
 #include "board/form1_layout.h"
-#include "board/play_rules.h"
+#include "board/rules/play_rules.h"
 #include "celebration/form2.h"
 #include "puzzles/catalogue.h"
 

@@ -2,7 +2,7 @@
 // its labels, on the real window.
 #include "board/form1.h"
 #include "board/form1_layout.h"
-#include "board/play_rules.h"
+#include "board/rules/play_rules.h"
 #include "board_driver.h"
 #include "screen_reader.h"
 

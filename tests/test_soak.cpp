@@ -6,7 +6,7 @@
 // that count. The seed is printed; TRIMEA_SOAK_SEED replays a run.
 #include "board/form1.h"
 #include "board/form1_layout.h"
-#include "board/play_rules.h"
+#include "board/rules/play_rules.h"
 #include "board/rules/number_text.h"
 #include "celebration/form2.h"
 
