@@ -50,7 +50,7 @@ void Form1::cell_click(int index)
     }
 
     blanks_left_ = 0;
-    for (int i = 0; i < kCells; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         if (Picture1[i].BackColor() == kBlank)
             ++blanks_left_;
     if (blanks_left_ != 0)

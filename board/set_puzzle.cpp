@@ -6,20 +6,12 @@
 
 using namespace rules;
 
-namespace {
-
-// The lowest and highest puzzle numbers: the slots of the tables that hold a row.
-constexpr int kFirstPuzzle = 1;
-constexpr int kLastPuzzle = 100;
-
-}  // namespace
-
 void Form1::set_puzzle()
 {
     // A number that names no puzzle is turned away before anything changes, so a bad number
     // can never clear the fouls or restart the clock of an attempt under way.
     const std::optional<std::int16_t> number = number_text::read_puzzle_number(Text1->text());
-    if (!number || *number < kFirstPuzzle || *number > kLastPuzzle) {
+    if (!number || *number < 1 || *number > puzzles::kPuzzleCount) {
         ui::beep();
         return;
     }
@@ -37,18 +29,18 @@ void Form1::set_puzzle()
     refresh_time_text();
 
     const int n = *number;
-    std::array<std::int16_t, 36> given{}, solution{};
-    for (int i = 0; i < kCells; ++i) {
+    std::array<std::int16_t, puzzles::kCellCount> given{}, solution{};
+    for (int i = 0; i < puzzles::kCellCount; ++i) {
         given[i] = (*GivensTable[n])[i];
         solution[i] = (*SolutionsTable[n])[i];
     }
     // Every marker is hidden before any is coloured, so the answer never flashes into view.
-    for (int i = 0; i < kCells; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         Picture3[i].setVisible(false);
     // Colours come from the palette boxes themselves, so a cell, its marker and the selected
     // colour hold identical values for one code and compare equal.
-    for (int i = 0; i < kCells; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         Picture3[i].setBackColor(Picture2[solution[i] - 1].BackColor());
-    for (int i = 0; i < kCells; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         Picture1[i].setBackColor(given[i] == 0 ? kBlank : Picture2[given[i] - 1].BackColor());
 }

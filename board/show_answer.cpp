@@ -9,6 +9,6 @@ void Form1::show_answer()
         ++fouls_;
     // The markers are always all shown or all hidden, so marker 1 speaks for them all.
     const bool show = Picture3[1].isHidden();
-    for (int i = 0; i < 36; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         Picture3[i].setVisible(show);
 }
