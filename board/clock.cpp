@@ -13,6 +13,6 @@ void Form1::tick()
 
 void Form1::refresh_time_text()
 {
-    time_text_ = make_time_text(elapsed_seconds_);
+    time_text_ = rules::make_time_text(elapsed_seconds_);
     Text3->setText(time_text_);
 }
