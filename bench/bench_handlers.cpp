@@ -7,7 +7,7 @@
 // next call (choosing a colour, blanking a cell again, setting a fresh puzzle) happens between
 // the timed stretches. Each figure is the median of 11 repetitions.
 #include "board/form1.h"
-#include "board/play_rules.h"
+#include "board/rules/play_rules.h"
 
 #include <QApplication>
 #include <QTest>
@@ -62,7 +62,7 @@ int given(int number, int cell) { return (*form->GivensTable[number])[cell]; }
 
 int first_blank(int number)
 {
-    for (int i = 0; i < rules::kCells; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         if (given(number, i) == 0)
             return i;
     return -1;
@@ -151,7 +151,7 @@ void solve_case(benchmark::State& state, bool repaint, bool with_foul)
     fresh_board(kNumber);
     const int last = [] {
         int l = -1;
-        for (int i = 0; i < rules::kCells; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             if (given(kNumber, i) == 0)
                 l = i;
         return l;
@@ -162,7 +162,7 @@ void solve_case(benchmark::State& state, bool repaint, bool with_foul)
             select_colour(solution(kNumber, last) % 6 + 1);
             form->cell_click(last);
         }
-        for (int i = 0; i < rules::kCells; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             if (i != last && given(kNumber, i) == 0)
                 form->Picture1[i].setBackColor(form->Picture3[i].BackColor());
         select_colour(solution(kNumber, last));

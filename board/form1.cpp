@@ -48,7 +48,7 @@ void Form1::lay_out_controls()
     Label3 = make_label(this, kStatusLine);
     Label13 = make_label(this, kHowToPlayText);
 
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < puzzles::kCellCount; ++i) {
         auto* cell = new ui::PictureBox(this, i, cell_place(i),
                                         on_diagonal(i) ? kLightGreen : ui::kDefaultBoxColour);
         cell->setObjectName(object_name("Picture1", i));
@@ -120,7 +120,7 @@ void Form1::connect_handlers()
     connect(Command5, &ui::PushButton::Click, this, &Form1::toggle_help);
     connect(Command6, &ui::PushButton::Click, this, &Form1::number_up_ten);
     connect(Command7, &ui::PushButton::Click, this, &Form1::number_down_ten);
-    for (int i = 0; i < 36; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         connect(&Picture1[i], &ui::PictureBox::Click, this, &Form1::cell_click);
     for (int k : {0, 1, 2, 3, 4, 5, 9}) {
         connect(&Picture2[k], &ui::PictureBox::MouseDown, this, &Form1::palette_press);

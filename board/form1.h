@@ -51,8 +51,8 @@ public:
     const CelebrationSwitch& celebration() const { return celebration_; }
 
     // ---- Controls ----
-    ui::ControlArray<ui::PictureBox, 36> Picture1;  // the cells
-    ui::ControlArray<ui::PictureBox, 36> Picture3;  // the answer markers, one inside each cell
+    ui::ControlArray<ui::PictureBox, puzzles::kCellCount> Picture1;  // the cells
+    ui::ControlArray<ui::PictureBox, puzzles::kCellCount> Picture3;  // the answer markers, one inside each cell
     ui::ControlArray<ui::PictureBox, 10> Picture2;  // the palette 0..5 and the selected colour 9
     ui::TextBox* Text1;                             // the puzzle number
     ui::TextBox* Text2;                             // the fouls

@@ -2,18 +2,18 @@
 // Each is 36 digits, one a cell, row by row from the top left; 0 in the givens is a blank cell.
 #pragma once
 
+#include "puzzles/puzzle_tables.h"
+
 #include <array>
 #include <string_view>
 
 namespace puzzles {
 
 struct CatalogueEntry {
-    int number;                 // the puzzle number the player types, 1..100
+    int number;                 // the puzzle number the player types, 1..kPuzzleCount
     std::string_view solution;  // codes 1..6 for every cell
     std::string_view givens;    // the solution's code where the cell is given, 0 where blank
 };
-
-inline constexpr int kPuzzleCount = 100;
 
 inline constexpr std::array<CatalogueEntry, kPuzzleCount> kCatalogue{{
     {   1, "534216623451251364142635316542465123", "530000000000050300002000006040000020" },
@@ -120,9 +120,9 @@ inline constexpr std::array<CatalogueEntry, kPuzzleCount> kCatalogue{{
 
 namespace detail {
 
-constexpr bool isCellString(std::string_view digits, char lowest)
+constexpr bool is_cell_string(std::string_view digits, char lowest)
 {
-    if (digits.size() != 36)
+    if (digits.size() != kCellCount)
         return false;
     for (const char digit : digits) {
         if (digit < lowest || digit > '6')
@@ -131,7 +131,7 @@ constexpr bool isCellString(std::string_view digits, char lowest)
     return true;
 }
 
-constexpr bool isNumberedInOrder()
+constexpr bool is_numbered_in_order()
 {
     for (int i = 0; i < kPuzzleCount; ++i) {
         if (kCatalogue[i].number != i + 1)
@@ -140,28 +140,28 @@ constexpr bool isNumberedInOrder()
     return true;
 }
 
-constexpr bool allSolutionsAreCellStrings()
+constexpr bool all_solutions_are_cell_strings()
 {
     for (const CatalogueEntry& entry : kCatalogue) {
-        if (!isCellString(entry.solution, '1'))
+        if (!is_cell_string(entry.solution, '1'))
             return false;
     }
     return true;
 }
 
-constexpr bool allGivensAreCellStrings()
+constexpr bool all_givens_are_cell_strings()
 {
     for (const CatalogueEntry& entry : kCatalogue) {
-        if (!isCellString(entry.givens, '0'))
+        if (!is_cell_string(entry.givens, '0'))
             return false;
     }
     return true;
 }
 
-} // namespace detail
+}  // namespace detail
 
-static_assert(detail::isNumberedInOrder(), "catalogue lines must be numbered 1 to 100 in order");
-static_assert(detail::allSolutionsAreCellStrings(), "every solution must be 36 digits from 1 to 6");
-static_assert(detail::allGivensAreCellStrings(), "every givens string must be 36 digits from 0 to 6");
+static_assert(detail::is_numbered_in_order(), "catalogue lines must be numbered 1 to 100 in order");
+static_assert(detail::all_solutions_are_cell_strings(), "every solution must be 36 digits from 1 to 6");
+static_assert(detail::all_givens_are_cell_strings(), "every givens string must be 36 digits from 0 to 6");
 
-} // namespace puzzles
+}  // namespace puzzles

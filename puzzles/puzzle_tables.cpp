@@ -20,7 +20,7 @@ constexpr std::int16_t kRowTail = 1;
 
 using CellString = std::string_view CatalogueEntry::*;
 
-PuzzleRow toRow(std::string_view digits)
+PuzzleRow to_row(std::string_view digits)
 {
     PuzzleRow row{};
     for (int cell = 0; cell < kCellCount; ++cell)
@@ -32,10 +32,10 @@ PuzzleRow toRow(std::string_view digits)
 void fill(PuzzleTable& table, int first, int last, CellString which)
 {
     for (int number = first; number <= last; ++number)
-        table[number] = toRow(kCatalogue[number - 1].*which);
+        table[number] = to_row(kCatalogue[number - 1].*which);
 }
 
-} // namespace
+}  // namespace
 
 void monset(PuzzleTable& givens)
 {
@@ -57,4 +57,4 @@ void koset1(PuzzleTable& solutions)
     fill(solutions, kSecondHalfStart, kSecondHalfEnd, &CatalogueEntry::solution);
 }
 
-} // namespace puzzles
+}  // namespace puzzles

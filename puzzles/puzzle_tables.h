@@ -8,9 +8,14 @@
 
 namespace puzzles {
 
-using ColourCode = std::int16_t;                 // 1..6, 0 = blank in a givens row
+// The board's cells, row by row from the top left: cell index = row * 6 + column.
 inline constexpr int kCellCount = 36;
-using PuzzleRow = std::array<std::int16_t, 37>;  // cells 0..35 row by row; element 36 is always 1, never read
+// The puzzles are numbered from 1 to this.
+inline constexpr int kPuzzleCount = 100;
+
+using ColourCode = std::int16_t;                 // 1..6, 0 = blank in a givens row
+// The cells, then one element that is always 1 and never read.
+using PuzzleRow = std::array<std::int16_t, kCellCount + 1>;
 inline constexpr int kTableSlots = 301;          // slots 0..300; only 1..100 are ever filled
 using PuzzleTable = std::array<std::optional<PuzzleRow>, kTableSlots>;
 
@@ -21,4 +26,4 @@ void koset(PuzzleTable& solutions);   // solutions of 1..50
 void monset1(PuzzleTable& givens);    // givens of 51..100
 void koset1(PuzzleTable& solutions);  // solutions of 51..100
 
-} // namespace puzzles
+}  // namespace puzzles

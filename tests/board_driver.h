@@ -5,7 +5,7 @@
 
 #include "board/form1.h"
 #include "board/form1_layout.h"
-#include "board/play_rules.h"
+#include "board/rules/play_rules.h"
 #include "celebration/form2.h"
 #include "puzzles/catalogue.h"
 
@@ -42,14 +42,14 @@ inline bool is_given(int number, int cell) { return puzzle(number).givens[cell] 
 // The first cell of the puzzle that is blank and whose solution is (or is not) the code.
 inline int blank_cell(int number, int code, bool wanted = true)
 {
-    for (int i = 0; i < rules::kCells; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         if (!is_given(number, i) && (solution_code(number, i) == code) == wanted)
             return i;
     return -1;
 }
 inline int given_cell(int number)
 {
-    for (int i = 0; i < rules::kCells; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         if (is_given(number, i))
             return i;
     return -1;
@@ -57,8 +57,8 @@ inline int given_cell(int number)
 
 // Everything the play could change, to show what a click or a press left alone.
 struct GameState {
-    std::array<ui::ColourValue, 36> cells, markers;
-    std::array<bool, 36> markers_shown;
+    std::array<ui::ColourValue, puzzles::kCellCount> cells, markers;
+    std::array<bool, puzzles::kCellCount> markers_shown;
     ui::ColourValue selected_colour;
     int interval, fouls, elapsed;
     QString foul_box, time_box, status, time_text, number_box;
@@ -71,7 +71,7 @@ struct GameState {
 inline GameState state_of(const Form1& f)
 {
     GameState s{};
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < puzzles::kCellCount; ++i) {
         s.cells[i] = f.Picture1[i].BackColor();
         s.markers[i] = f.Picture3[i].BackColor();
         s.markers_shown[i] = !f.Picture3[i].isHidden();
@@ -148,7 +148,7 @@ inline void place_directly(Form1& f, int box, int cell)
 inline int fill_all_but_last(Form1& f, int number)
 {
     int last = -1;
-    for (int i = 0; i < rules::kCells; ++i) {
+    for (int i = 0; i < puzzles::kCellCount; ++i) {
         if (is_given(number, i))
             continue;
         if (last >= 0)

@@ -24,7 +24,7 @@ class ButtonsTest : public QObject {
     }
     bool all_markers(bool shown) const
     {
-        for (int i = 0; i < rules::kCells; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             if (form->Picture3[i].isHidden() == shown)
                 return false;
         return true;
@@ -170,7 +170,7 @@ private slots:
         const int beeps = ui::beep_count();
         show_answer();
         QVERIFY(all_markers(true));
-        for (int i = 0; i < rules::kCells; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             QCOMPARE(form->Picture3[i].BackColor(), layout::kPalette[box_of(solution_code(69, i))]);
         QCOMPARE(form->fouls(), std::int16_t(1));
         QCOMPARE(form->Text2->text(), QString("0"));  // written at the next cell click
@@ -276,7 +276,7 @@ private slots:
         set(*form, 1);
         show_answer();
         show_answer();
-        for (int i = 0; i < rules::kCells; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             if (!is_given(1, i))
                 place(*form, box_of(solution_code(1, i)), i);
         QCOMPARE(form->Label3->text(), solve_message(form->time_text()));

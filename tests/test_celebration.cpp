@@ -199,7 +199,7 @@ private slots:
         form->Text1->setText("1");
         form->set_puzzle();
         const char* solution = "534216623451251364142635316542465123";
-        for (int i = 0; i < 36; ++i) {
+        for (int i = 0; i < puzzles::kCellCount; ++i) {
             if (form->Picture1[i].BackColor() != 0x00C0C0C0)
                 continue;
             const int slot = solution[i] - '1';

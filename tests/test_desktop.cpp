@@ -19,7 +19,7 @@ class DesktopTest : public QObject {
     // The board shows exactly the givens of the puzzle, with the clock running from 0.
     void verify_laid(int number)
     {
-        for (int i = 0; i < rules::kCells; ++i) {
+        for (int i = 0; i < puzzles::kCellCount; ++i) {
             const ui::ColourValue want = is_given(number, i)
                                              ? layout::kPalette[box_of(solution_code(number, i))]
                                              : rules::kBlank;
@@ -135,7 +135,7 @@ private slots:
         click(*form, form->Picture2[box_of(1)]);
         const int beeps = ui::beep_count();
         int blanks = 0;
-        for (int i = 0; i < rules::kCells; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             blanks += !is_given(1, i);
         double_click(cell);
         QCOMPARE(form->Picture1[cell].BackColor(), layout::kPalette[box_of(1)]);
@@ -174,7 +174,7 @@ private slots:
         const int first = blank_cell(1, 0, false);  // the first blank cell of all
         click(*form, form->Picture2[box_of(solution_code(1, first))]);
         double_click(first);
-        for (int i = 0; i < rules::kCells; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             if (i != first && !is_given(1, i))
                 place(*form, box_of(solution_code(1, i)), i);
         QCOMPARE(form->fouls(), std::int16_t(0));

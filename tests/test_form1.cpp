@@ -2,7 +2,7 @@
 // its labels, on the real window.
 #include "board/form1.h"
 #include "board/form1_layout.h"
-#include "board/play_rules.h"
+#include "board/rules/play_rules.h"
 #include "board_driver.h"
 #include "screen_reader.h"
 
@@ -80,7 +80,7 @@ private slots:
 
     void diagonal_cells_are_light_green_and_no_cell_is_blank()
     {
-        for (int i = 0; i < 36; ++i) {
+        for (int i = 0; i < puzzles::kCellCount; ++i) {
             const bool diagonal = i / 6 == i % 6 || i / 6 + i % 6 == 5;
             QCOMPARE(form->Picture1[i].BackColor(),
                      diagonal ? layout::kLightGreen : ui::kDefaultBoxColour);
@@ -207,7 +207,7 @@ private slots:
         const std::map<int, ui::ColourValue> given{{0, kCyan},  {1, kYellow},  {13, kCyan},
                                                    {15, kYellow}, {20, kBlue}, {26, kMagenta},
                                                    {28, kGreen}, {34, kBlue}};
-        for (int i = 0; i < 36; ++i) {
+        for (int i = 0; i < puzzles::kCellCount; ++i) {
             QCOMPARE(form->Picture1[i].BackColor(), given.contains(i) ? given.at(i) : rules::kBlank);
             QVERIFY(form->Picture3[i].isHidden());
         }
@@ -267,7 +267,7 @@ private slots:
             return QLatin1Char('?');
         };
         QString cells, markers, painted_cells, painted_markers;
-        for (int i = 0; i < 36; ++i) {
+        for (int i = 0; i < puzzles::kCellCount; ++i) {
             const ui::PictureBox& cell = form->Picture1[i];
             const ui::PictureBox& marker = form->Picture3[i];
             QVERIFY(!marker.isHidden());
@@ -288,9 +288,9 @@ private slots:
     {
         set("69");
         const char* solution = "156342342651235416463125514263621534";
-        for (int i = 0; i < 36; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             QCOMPARE(form->Picture3[i].BackColor(), layout::kPalette[solution[i] - '1']);
-        QCOMPARE((*form->SolutionsTable[69])[36], std::int16_t(1));
+        QCOMPARE((*form->SolutionsTable[69])[puzzles::kCellCount], std::int16_t(1));
         QVERIFY(!form->SolutionsTable[0] && !form->SolutionsTable[101] && !form->GivensTable[300]);
     }
 

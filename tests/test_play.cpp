@@ -134,9 +134,9 @@ private slots:
         set(*form, number);
         const int beeps = ui::beep_count();
         int blanks = 0;
-        for (int i = 0; i < rules::kCells; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             blanks += !is_given(number, i);
-        for (int i = 0; i < rules::kCells; ++i) {
+        for (int i = 0; i < puzzles::kCellCount; ++i) {
             if (is_given(number, i))
                 continue;
             QCOMPARE(form->Label3->text(), QString::fromUtf8(rules::kOpeningMessage));
@@ -145,7 +145,7 @@ private slots:
             --blanks;
             QCOMPARE(form->blanks_left(), std::int16_t(blanks));
         }
-        for (int i = 0; i < rules::kCells; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             QCOMPARE(form->Picture1[i].BackColor(), layout::kPalette[box_of(solution_code(number, i))]);
         QCOMPARE(form->fouls(), std::int16_t(0));
         QCOMPARE(form->Text2->text(), QString("0"));

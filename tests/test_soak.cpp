@@ -6,7 +6,7 @@
 // that count. The seed is printed; TRIMEA_SOAK_SEED replays a run.
 #include "board/form1.h"
 #include "board/form1_layout.h"
-#include "board/play_rules.h"
+#include "board/rules/play_rules.h"
 #include "board/rules/number_text.h"
 #include "celebration/form2.h"
 
@@ -57,7 +57,7 @@ class SoakTest : public QObject {
     int fouls = 0;          // caused since the last set that laid a puzzle
     // What the last event the run accounted for left behind: cells change only by a set or a
     // cell click, the clock's interval by those alone, so a change between events is a fault.
-    std::array<ui::ColourValue, 36> cells{};
+    std::array<ui::ColourValue, puzzles::kCellCount> cells{};
     int interval = 0;
     Form2* celebration_window = nullptr;  // compared, never followed: it may be gone
     bool celebration_shown = false, goddess_shown = false;
@@ -72,10 +72,10 @@ class SoakTest : public QObject {
 
     // ---- The run's account of each event ----
 
-    std::array<ui::ColourValue, 36> cells_now() const
+    std::array<ui::ColourValue, puzzles::kCellCount> cells_now() const
     {
-        std::array<ui::ColourValue, 36> now{};
-        for (int i = 0; i < 36; ++i)
+        std::array<ui::ColourValue, puzzles::kCellCount> now{};
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             now[i] = form->Picture1[i].BackColor();
         return now;
     }
@@ -94,7 +94,7 @@ class SoakTest : public QObject {
     // own handler, since the window connected its handlers first.
     void watch_the_controls()
     {
-        for (int i = 0; i < 36; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             connect(&form->Picture1[i], &ui::PictureBox::Click, this,
                     [this](int index) { cell_clicked(index); });
         connect(form->Command1, &ui::PushButton::Click, this, [this] { set_pressed(); });
@@ -138,7 +138,7 @@ class SoakTest : public QObject {
         const ui::ColourValue selected = form->Picture2[rules::kSelectedColourWindow].BackColor();
         const bool fits = form->Picture3[i].BackColor() == selected && cells[i] == rules::kBlank;
         const bool judged = fouls < rules::kFoulLimit;
-        std::array<ui::ColourValue, 36> expected = cells;
+        std::array<ui::ColourValue, puzzles::kCellCount> expected = cells;
         if (judged && fits)
             expected[i] = selected;
         else if (judged)
@@ -264,7 +264,7 @@ class SoakTest : public QObject {
         // A context menu left open by a right click would take the next click for itself.
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        for (int i = 0; i < 36; ++i) {
+        for (int i = 0; i < puzzles::kCellCount; ++i) {
             if (form->Picture1[i].BackColor() != rules::kBlank)
                 continue;
             const int k = int(std::find(layout::kPalette.begin(), layout::kPalette.end(),
@@ -391,7 +391,7 @@ class SoakTest : public QObject {
     std::optional<int> a_cell_the_selected_colour_fits() const
     {
         const ui::ColourValue selected = form->Picture2[rules::kSelectedColourWindow].BackColor();
-        for (int i = 0; i < 36; ++i)
+        for (int i = 0; i < puzzles::kCellCount; ++i)
             if (form->Picture1[i].BackColor() == rules::kBlank &&
                 form->Picture3[i].BackColor() == selected)
                 return i;
@@ -410,7 +410,7 @@ class SoakTest : public QObject {
 
         const bool markers_shown = !form->Picture3[0].isHidden();
         int blanks = 0;
-        for (int i = 0; i < 36; ++i) {
+        for (int i = 0; i < puzzles::kCellCount; ++i) {
             const ui::ColourValue cell = form->Picture1[i].BackColor();
             const ui::ColourValue marker = form->Picture3[i].BackColor();
             QCOMPARE(!form->Picture3[i].isHidden(), markers_shown);
@@ -426,7 +426,7 @@ class SoakTest : public QObject {
         }
         QVERIFY(is_palette_colour(form->Picture2[rules::kSelectedColourWindow].BackColor()));
         QVERIFY(form->elapsed_seconds() >= -1);
-        QVERIFY(form->blanks_left() >= 0 && form->blanks_left() <= 36);
+        QVERIFY(form->blanks_left() >= 0 && form->blanks_left() <= puzzles::kCellCount);
         if (blanks == 0 && set_once)
             QCOMPARE(form->Timer1->Interval(), 0);
         for (int k = 0; k < 6; ++k)

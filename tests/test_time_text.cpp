@@ -26,7 +26,7 @@ private slots:
     {
         QFETCH(int, seconds);
         QFETCH(QString, text);
-        QCOMPARE(make_time_text(std::int16_t(seconds)), text);
+        QCOMPARE(rules::make_time_text(std::int16_t(seconds)), text);
     }
 };
 

@@ -1,6 +1,8 @@
 // The time text of the clock.
 #include "board/rules/time_text.h"
 
+namespace rules {
+
 namespace {
 
 int floor_div(int a, int b)
@@ -22,3 +24,5 @@ QString make_time_text(std::int16_t seconds)
     return field(floor_div(s, 3600)) + QLatin1Char(':') + field(floor_div(s, 60)) +
            QLatin1Char(':') + field(s % 60);
 }
+
+}  // namespace rules

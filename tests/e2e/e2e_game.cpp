@@ -64,14 +64,14 @@ int run(const std::string& game, const std::string& xvfb)
     check(a.x == px(1290) && a.y == px(2250) && a.width == px(9495) && a.height == px(9825),
           "the main window stands at 1290, 2250 twips, 9495 x 9825");
 
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < puzzles::kCellCount; ++i) {
         if (!on_diagonal(i))
             continue;
         expect_colour(s, m.cell_rim(i), kLightGreen, "diagonal cell " + std::to_string(i));
         expect_colour(s, m.cell_middle(i), kPaleCyan,
                       "marker of diagonal cell " + std::to_string(i));
     }
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < puzzles::kCellCount; ++i) {
         const Point p = m.cell_rim(i);
         check(s.pixel(p.x, p.y) != kBlank, "no cell is blank before a set");
     }
@@ -85,7 +85,7 @@ int run(const std::string& game, const std::string& xvfb)
     const Point title = m.title();
     s.click(title.x, title.y);  // the pointer over the window, focus left where it is
     s.key(XK_Return);
-    for (int i = 0; i < 36; ++i)
+    for (int i = 0; i < puzzles::kCellCount; ++i)
         expect_colour(s, m.cell_rim(i), laid_colour(puzzles::kCatalogue[0], i),
                       "Return on the set button: puzzle 1, cell " + std::to_string(i));
 

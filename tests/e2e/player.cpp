@@ -69,7 +69,7 @@ void set_puzzle(Session& s, const MainWindow& m, const puzzles::CatalogueEntry& 
     // Every cell shows its given colour or the blank, and every marker is hidden, so the
     // middle of each cell shows the cell's own colour.
     const std::string name = "puzzle " + std::to_string(puzzle.number);
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < puzzles::kCellCount; ++i) {
         expect_colour(s, m.cell_rim(i), laid_colour(puzzle, i),
                       name + ", cell " + std::to_string(i));
         expect_colour(s, m.cell_middle(i), laid_colour(puzzle, i),
@@ -93,7 +93,7 @@ void solve(Session& s, const MainWindow& m, const puzzles::CatalogueEntry& puzzl
         blanks += code == '0';
     for (int code = 1; code <= 6; ++code) {
         choose_colour(s, m, code);
-        for (int i = 0; i < 36; ++i) {
+        for (int i = 0; i < puzzles::kCellCount; ++i) {
             if (puzzle.givens[i] != '0' || solution_code(puzzle, i) != code)
                 continue;
             const Point p = m.cell_rim(i);
