@@ -6,9 +6,9 @@
 namespace {
 
 // A text that reads as no number is left as it is, with a beep to say the press did nothing.
-void step(ui::TextBox& box, number_text::Step how)
+void step(ui::TextBox& box, rules::Step how)
 {
-    if (const std::optional<QString> stepped = number_text::step_number_text(box.text(), how))
+    if (const std::optional<QString> stepped = rules::step_number_text(box.text(), how))
         box.setText(*stepped);
     else
         ui::beep();
@@ -16,7 +16,7 @@ void step(ui::TextBox& box, number_text::Step how)
 
 }  // namespace
 
-void Form1::number_up() { step(*Text1, number_text::Step::up); }
-void Form1::number_down() { step(*Text1, number_text::Step::down); }
-void Form1::number_up_ten() { step(*Text1, number_text::Step::up_ten); }
-void Form1::number_down_ten() { step(*Text1, number_text::Step::down_ten); }
+void Form1::number_up() { step(*Text1, rules::Step::up); }
+void Form1::number_down() { step(*Text1, rules::Step::down); }
+void Form1::number_up_ten() { step(*Text1, rules::Step::up_ten); }
+void Form1::number_down_ten() { step(*Text1, rules::Step::down_ten); }

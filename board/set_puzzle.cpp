@@ -10,7 +10,7 @@ void Form1::set_puzzle()
 {
     // A number that names no puzzle is turned away before anything changes, so a bad number
     // can never clear the fouls or restart the clock of an attempt under way.
-    const std::optional<std::int16_t> number = number_text::read_puzzle_number(Text1->text());
+    const std::optional<std::int16_t> number = rules::read_puzzle_number(Text1->text());
     if (!number || *number < 1 || *number > puzzles::kPuzzleCount) {
         ui::beep();
         return;

@@ -147,7 +147,7 @@ std::string ascii_of(const Decimal &d)
 
 void check_puzzle_number(const QString &text, const std::optional<Decimal> &reference)
 {
-    const std::optional<std::int16_t> n = number_text::read_puzzle_number(text);
+    const std::optional<std::int16_t> n = rules::read_puzzle_number(text);
     if (!reference) {
         if (n)
             fail("puzzle number read from a text that is no number", text.toStdString());
@@ -196,36 +196,36 @@ void check_written(const QString &written, double expected, const char *what)
 {
     if (!is_plain_decimal(written))
         fail(what, "not plain decimal: " + written.toStdString());
-    const std::optional<double> back = number_text::read_number(written);
+    const std::optional<double> back = rules::read_number(written);
     if (!back || *back != expected)
         fail(what, "does not read back: " + written.toStdString());
 }
 
-constexpr number_text::Step all_steps[] = {number_text::Step::up, number_text::Step::down,
-                                           number_text::Step::up_ten,
-                                           number_text::Step::down_ten};
+constexpr rules::Step all_steps[] = {rules::Step::up, rules::Step::down,
+                                           rules::Step::up_ten,
+                                           rules::Step::down_ten};
 
 void check_no_step(const QString &text, const std::string &why)
 {
     for (const auto step : all_steps)
-        if (number_text::step_number_text(text, step))
+        if (rules::step_number_text(text, step))
             fail("step on a text that does not read", why);
 }
 
-double reference_step(double x, number_text::Step step)
+double reference_step(double x, rules::Step step)
 {
     switch (step) {
-    case number_text::Step::up: return x >= 100 ? 100 : x + 1;
-    case number_text::Step::down: return x <= 1 ? 1 : x - 1;
-    case number_text::Step::up_ten: return x >= 91 ? 100 : x + 10;
-    case number_text::Step::down_ten: return x <= 11 ? 1 : x - 10;
+    case rules::Step::up: return x >= 100 ? 100 : x + 1;
+    case rules::Step::down: return x <= 1 ? 1 : x - 1;
+    case rules::Step::up_ten: return x >= 91 ? 100 : x + 10;
+    case rules::Step::down_ten: return x <= 11 ? 1 : x - 10;
     }
     std::abort();
 }
 
 void check_number(const QString &text, const std::optional<Decimal> &reference)
 {
-    const std::optional<double> x = number_text::read_number(text);
+    const std::optional<double> x = rules::read_number(text);
     if (!reference) {
         if (x)
             fail("number read from a text that is no number", text.toStdString());
@@ -244,9 +244,9 @@ void check_number(const QString &text, const std::optional<Decimal> &reference)
     if (!x || *x != expected)
         fail("number not the nearest double", ascii);
 
-    check_written(number_text::write_number(*x), *x, "writing");
+    check_written(rules::write_number(*x), *x, "writing");
     for (const auto step : all_steps) {
-        const std::optional<QString> written = number_text::step_number_text(text, step);
+        const std::optional<QString> written = rules::step_number_text(text, step);
         if (!written)
             fail("step on a readable number gave nothing", ascii);
         check_written(*written, reference_step(*x, step), "step");

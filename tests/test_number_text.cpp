@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-using number_text::Step;
+using rules::Step;
 
 namespace {
 
@@ -166,7 +166,7 @@ void TestNumberText::reading()
     QFETCH(bool, reads);
     QFETCH(double, value);
 
-    const std::optional<double> x = number_text::read_number(text);
+    const std::optional<double> x = rules::read_number(text);
     QCOMPARE(x.has_value(), reads);
     // Exactly the nearest double: QCOMPARE would allow a fuzzy match.
     if (reads)
@@ -218,7 +218,7 @@ void TestNumberText::puzzle_number_rounding()
     QFETCH(bool, reads);
     QFETCH(int, value);
 
-    const std::optional<std::int16_t> n = number_text::read_puzzle_number(text);
+    const std::optional<std::int16_t> n = rules::read_puzzle_number(text);
     QCOMPARE(n.has_value(), reads);
     if (reads)
         QCOMPARE(int(*n), value);
@@ -245,7 +245,7 @@ void TestNumberText::writing()
     QFETCH(double, value);
     QFETCH(QString, text);
 
-    QCOMPARE(number_text::write_number(value), text);
+    QCOMPARE(rules::write_number(value), text);
 }
 
 void TestNumberText::writing_reads_back_extremes()
@@ -254,12 +254,12 @@ void TestNumberText::writing_reads_back_extremes()
                              std::numeric_limits<double>::lowest(),
                              std::numeric_limits<double>::denorm_min(), -1e-300, 123456.789e-20};
     for (const double value : values) {
-        const QString text = number_text::write_number(value);
+        const QString text = rules::write_number(value);
         QVERIFY2(!text.contains('e') && !text.contains('E'), qPrintable(text));
-        const std::optional<double> back = number_text::read_number(text);
+        const std::optional<double> back = rules::read_number(text);
         QVERIFY2(back && *back == value, qPrintable(text));
     }
-    const QString huge = number_text::write_number(1e300);
+    const QString huge = rules::write_number(1e300);
     QCOMPARE(huge.size(), 301);
     QVERIFY(huge.startsWith('1'));
 }
@@ -313,27 +313,27 @@ void TestNumberText::step_table()
     QFETCH(QString, up_ten);
     QFETCH(QString, down_ten);
 
-    QCOMPARE(number_text::step_number_text(before, Step::up), up);
-    QCOMPARE(number_text::step_number_text(before, Step::down), down);
-    QCOMPARE(number_text::step_number_text(before, Step::up_ten), up_ten);
-    QCOMPARE(number_text::step_number_text(before, Step::down_ten), down_ten);
+    QCOMPARE(rules::step_number_text(before, Step::up), up);
+    QCOMPARE(rules::step_number_text(before, Step::down), down);
+    QCOMPARE(rules::step_number_text(before, Step::up_ten), up_ten);
+    QCOMPARE(rules::step_number_text(before, Step::down_ten), down_ten);
 }
 
 void TestNumberText::step_rewrites_one_point_zero()
 {
-    QCOMPARE(number_text::step_number_text(u"1.0", Step::down), QStringLiteral("1"));
-    QCOMPARE(number_text::step_number_text(u"1.0", Step::up), QStringLiteral("2"));
+    QCOMPARE(rules::step_number_text(u"1.0", Step::down), QStringLiteral("1"));
+    QCOMPARE(rules::step_number_text(u"1.0", Step::up), QStringLiteral("2"));
 }
 
 void TestNumberText::second_press_past_a_bound_writes_the_bound()
 {
-    const std::optional<QString> once_up = number_text::step_number_text(u"99.5", Step::up);
+    const std::optional<QString> once_up = rules::step_number_text(u"99.5", Step::up);
     QCOMPARE(once_up, QStringLiteral("100.5"));
-    QCOMPARE(number_text::step_number_text(*once_up, Step::up), QStringLiteral("100"));
+    QCOMPARE(rules::step_number_text(*once_up, Step::up), QStringLiteral("100"));
 
-    const std::optional<QString> once_down = number_text::step_number_text(u"1.5", Step::down);
+    const std::optional<QString> once_down = rules::step_number_text(u"1.5", Step::down);
     QCOMPARE(once_down, QStringLiteral("0.5"));
-    QCOMPARE(number_text::step_number_text(*once_down, Step::down), QStringLiteral("1"));
+    QCOMPARE(rules::step_number_text(*once_down, Step::down), QStringLiteral("1"));
 }
 
 void TestNumberText::step_on_unreadable_text_gives_nothing()
@@ -342,7 +342,7 @@ void TestNumberText::step_on_unreadable_text_gives_nothing()
                              QStringLiteral("4\u200B2")};
     for (const QString &text : texts) {
         for (const Step step : {Step::up, Step::down, Step::up_ten, Step::down_ten})
-            QVERIFY2(!number_text::step_number_text(text, step), qPrintable(text.left(20)));
+            QVERIFY2(!rules::step_number_text(text, step), qPrintable(text.left(20)));
     }
 }
 

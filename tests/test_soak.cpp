@@ -103,7 +103,7 @@ class SoakTest : public QObject {
 
     void set_pressed()
     {
-        const std::optional<std::int16_t> n = number_text::read_puzzle_number(form->Text1->text());
+        const std::optional<std::int16_t> n = rules::read_puzzle_number(form->Text1->text());
         if (n && *n >= 1 && *n <= 100) {
             set_once = true;
             fouls = 0;

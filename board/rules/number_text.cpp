@@ -11,7 +11,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace number_text {
+namespace rules {
 
 namespace {
 
@@ -143,7 +143,7 @@ struct StepRule {
     double delta;      // added otherwise
 };
 
-constexpr std::array<StepRule, 4> step_rules = {{
+constexpr std::array<StepRule, 4> kStepRules = {{
     {true, 100.0, 100.0, 1.0},   // Step::up
     {false, 1.0, 1.0, -1.0},     // Step::down
     {true, 91.0, 100.0, 10.0},   // Step::up_ten
@@ -229,9 +229,9 @@ std::optional<QString> step_number_text(QStringView text, Step step)
     if (!x)
         return std::nullopt;
 
-    const StepRule &rule = step_rules[static_cast<std::size_t>(step)];
+    const StepRule& rule = kStepRules[static_cast<std::size_t>(step)];
     const bool at_bound = rule.upward ? *x >= rule.threshold : *x <= rule.threshold;
     return write_number(at_bound ? rule.bound : *x + rule.delta);
 }
 
-}  // namespace number_text
+}  // namespace rules

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace number_text {
+namespace rules {
 
 // The text as the step buttons read it: the double nearest to the exact
 // decimal value. Nothing when the text does not read or lies beyond the range
@@ -47,4 +47,4 @@ enum class Step { up, down, up_ten, down_ten };
 // stepped by 1 or 10. Nothing when the text does not read.
 std::optional<QString> step_number_text(QStringView text, Step step);
 
-}  // namespace number_text
+}  // namespace rules
