@@ -13,6 +13,7 @@ class Window;
 void install_accessibility();
 
 QAccessibleInterface* accessible_label(Label* label);
+// In a file of its own, apart from the window's behaviour.
 QAccessibleInterface* accessible_window(Window* window);
 
 }  // namespace ui
