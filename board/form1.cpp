@@ -46,6 +46,7 @@ void Form1::lay_out_controls()
     for (const LabelDesign& d : kDecoration)
         make_label(this, d);
     Label3 = make_label(this, kStatusLine);
+    Label3->make_status_line();
     Label13 = make_label(this, kHowToPlayText);
 
     for (int i = 0; i < puzzles::kCellCount; ++i) {

@@ -1,6 +1,7 @@
 #include "controls/accessibility.h"
 
 #include "controls/label.h"
+#include "controls/window.h"
 
 #include <QAccessible>
 
@@ -13,6 +14,10 @@ QAccessibleInterface* game_interface(const QString& class_name, QObject* object)
     // Only the class itself: a subclass of a control may have an interface of its own.
     if (class_name == QLatin1String(Label::staticMetaObject.className()))
         return accessible_label(static_cast<Label*>(object));
+    // Asked class by class up from the most derived, so every window of the game gets it.
+    if (class_name == QLatin1String(Window::staticMetaObject.className()))
+        if (auto* window = qobject_cast<Window*>(object))
+            return accessible_window(window);
     return nullptr;
 }
 

@@ -7,10 +7,13 @@ class QAccessibleInterface;
 namespace ui {
 
 class Label;
+class Window;
 
 // Installs the factory; apply_platform_look() calls it once for the application.
 void install_accessibility();
 
 QAccessibleInterface* accessible_label(Label* label);
+// In a file of its own, apart from the window's behaviour.
+QAccessibleInterface* accessible_window(Window* window);
 
 }  // namespace ui

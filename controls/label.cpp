@@ -12,11 +12,18 @@
 
 namespace ui {
 
-// A label as a screen reader reads it: static text, named by its caption, whose characters
-// stand where the label draws them. It is read-only and has no caret or selection.
+// A label as a screen reader reads it: static text, or the window's status bar, named by its
+// caption, whose characters stand where the label draws them. It is read-only and has no caret
+// or selection.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    // Asked each time: the interface may be made before the label is made the status line.
+    QAccessible::Role role() const override
+    {
+        return label()->is_status_line() ? QAccessible::StatusBar : QAccessible::StaticText;
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {

@@ -10,6 +10,7 @@ namespace ui {
 
 // A borderless caption wrapped within its width, on its own background. A screen reader finds
 // it as static text whose name and text are the caption, and hears each change of caption.
+// The window's status line stands there as the window's status bar instead.
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
 
     QString text() const { return caption_; }
     void setText(const QString& caption);
+
+    // Makes the label its window's status line.
+    void make_status_line() { status_line_ = true; }
+    bool is_status_line() const { return status_line_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +37,7 @@ private:
 
     QString caption_;
     Qt::Alignment alignment_;
+    bool status_line_ = false;
 };
 
 }  // namespace ui

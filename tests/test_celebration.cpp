@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(celebration.load_count(), 1);
     }
 
-    void its_label_reads_as_static_text_while_it_is_shown()
+    void it_reads_as_a_window_over_its_static_text_while_it_is_shown()
     {
         // Listening from before the window is made, as a screen reader listens to a game.
         a11y::ScreenReader reader;
@@ -140,9 +140,13 @@ private slots:
         celebration.show_window();
         Form2* w = celebration.window();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        QAccessibleInterface* window = a11y::interface_of(w);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString::fromUtf8("正解ユピタの祝福"));
         auto* label = w->findChild<ui::Label*>("Label1");
         QAccessibleInterface* iface = a11y::interface_of(label);
         QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->parent(), window);
         QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8("正　解　で　す　！　"));
         QCOMPARE(a11y::text_of(label), QString::fromUtf8("正　解　で　す　！　"));
         QVERIFY(!iface->state().invisible);

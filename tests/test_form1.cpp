@@ -460,14 +460,33 @@ private slots:
 
     // ---- What a screen reader reads ----
 
-    void every_label_reads_as_static_text_named_by_its_caption()
+    void the_window_reads_as_a_window_named_by_its_caption()
+    {
+        QAccessibleInterface* iface = a11y::interface_of(form.get());
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(layout::kCaption));
+        // A screen reader finds the status bar among the window's children, and only one.
+        QList<QObject*> status_bars;
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (iface->child(i)->role() == QAccessible::StatusBar)
+                status_bars.append(iface->child(i)->object());
+        QCOMPARE(status_bars, QList<QObject*>{form->Label3});
+        // Minimised, the window is still named by its caption.
+        form->setWindowState(Qt::WindowMinimized);
+        QVERIFY(form->isMinimized());
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(layout::kCaption));
+    }
+
+    void every_label_reads_as_static_text_named_by_its_caption_but_the_status_bar()
     {
         const QList<ui::Label*> labels = form->findChildren<ui::Label*>();
         QCOMPARE(labels.size(), qsizetype(layout::kDecoration.size() + 2));
         for (ui::Label* label : labels) {
             QAccessibleInterface* iface = a11y::interface_of(label);
-            QVERIFY2(iface && iface->role() == QAccessible::StaticText,
-                     qPrintable(label->objectName()));
+            const QAccessible::Role role =
+                label == form->Label3 ? QAccessible::StatusBar : QAccessible::StaticText;
+            QVERIFY2(iface && iface->role() == role, qPrintable(label->objectName()));
             QCOMPARE(iface->text(QAccessible::Name), label->text());
             QCOMPARE(a11y::text_of(label), label->text());
             QVERIFY(!iface->state().invisible);

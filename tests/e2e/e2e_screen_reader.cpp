@@ -441,17 +441,17 @@ void run(const std::string& game, const std::string& xvfb, const std::string& db
     const Ref<AtspiAccessible> app =
         reader.wait_for_application(std::filesystem::path(game).filename());
 
-    // The status line is the static text standing where the design puts it.
+    // The status line is the window's status bar, standing where the design puts it.
     const Point corner = m.at(kStatusLeft, kStatusTop);
     const Extents place{corner.x, corner.y, px(kStatusWidth), px(kStatusHeight)};
     Ref<AtspiAccessible> status;
     reader.wait_until([&] {
         status = find(app.get(), [&](AtspiAccessible* o) {
-            return static_text(o) && extents_of(o) == place;
+            return role_of(o) == ATSPI_ROLE_STATUS_BAR && extents_of(o) == place;
         });
         return status != nullptr;
     });
-    check(status != nullptr, "the status line stands in the tree as static text at its place");
+    check(status != nullptr, "the status line stands in the tree as the status bar at its place");
     check(name_of(status.get()) == "", "the status line opens empty, not " +
                                            quoted(name_of(status.get())));
 
