@@ -22,6 +22,8 @@ if [ "$what" = test ]; then
         dbus at-spi2-core libatspi2.0-dev pkg-config qt6-base-private-dev
         # The number box fuzzer.
         clang libclang-rt-dev
+        # The install test checks the desktop entry it installs.
+        desktop-file-utils
     )
 fi
 
