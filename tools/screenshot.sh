@@ -46,8 +46,9 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 
 # The game as a player starts it, on the X server at its natural size.
+mkdir -m 700 "$work/runtime"
 env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
-    QT_QPA_PLATFORM=xcb "$build/app/trimea" &
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$build/app/trimea" &
 game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^trimea$' | head -n1) || {
