@@ -22,19 +22,12 @@ if [ "$what" = test ]; then
         dbus at-spi2-core libatspi2.0-dev pkg-config qt6-base-private-dev
         # The number box fuzzer.
         clang libclang-rt-dev
+        # The install test checks the desktop entry it installs.
+        desktop-file-utils
     )
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+tools/install-missing.sh "${packages[@]}"
 
 testing=OFF
 [ "$what" = test ] && testing=ON
