@@ -29,7 +29,10 @@ void PushButton::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == 0) {
         event->accept();
-        click();
+        // One press of the key, one press of the button: a held key repeats, as Space does,
+        // and those repeats do nothing.
+        if (!event->isAutoRepeat())
+            click();
         return;
     }
     QPushButton::keyPressEvent(event);
