@@ -11,6 +11,28 @@
 
 using namespace driver;
 
+namespace {
+
+// Counts the events of one type that reach the object it watches.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int* count) : type_(type), count_(count) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            ++*count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int* count_;
+};
+
+}  // namespace
+
 class DesktopTest : public QObject {
     Q_OBJECT
 
@@ -34,6 +56,25 @@ class DesktopTest : public QObject {
     {
         QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                            window_point(*form, form->Picture1[cell], rim_of(*form, cell)));
+    }
+
+    // Two quick clicks of the primary button, at two points of the window close enough in time
+    // and place for Qt to report the second press as a double-click. QTest's own clicks are
+    // kept apart in time so that they never make one.
+    void quick_clicks(QPoint first, QPoint second)
+    {
+        QWindow* window = form->windowHandle();
+        int& time = QTest::lastMouseTimestamp;
+        time += 2 * QTest::mouseDoubleClickInterval;  // clear of any earlier press
+        for (const QPoint at : {first, second}) {
+            const QPointF global = window->mapToGlobal(QPointF(at));
+            qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                                QEvent::MouseButtonPress, {}, time += 20);
+            qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton,
+                                QEvent::MouseButtonRelease, {}, time += 20);
+        }
+        time += 2 * QTest::mouseDoubleClickInterval;
+        QCoreApplication::processEvents();
     }
 
 private slots:
@@ -117,6 +158,51 @@ private slots:
         QCOMPARE(form->fouls(), std::int16_t(1));
         QCOMPARE(form->Text2->text(), QString("1"));
         QCOMPARE(ui::beep_count(), beeps + 1);
+    }
+
+    void a_quick_click_beside_a_control_then_on_it_counts_data()
+    {
+        QTest::addColumn<bool>("on_a_cell");  // else on a palette box
+        QTest::newRow("the bar beside a blank cell, then the cell") << true;
+        QTest::newRow("the window beside a palette box, then the box") << false;
+    }
+    void a_quick_click_beside_a_control_then_on_it_counts()
+    {
+        QFETCH(bool, on_a_cell);
+        set(*form, 1);
+        // A blank cell at the left of the board, where the frame bar runs beside it; or the
+        // palette box of that cell's colour, with the window's background to its left.
+        int cell = -1;
+        for (int i = 0; i < rules::kCells && cell < 0; i += 6)
+            if (!is_given(1, i))
+                cell = i;
+        QVERIFY(cell >= 0);
+        const int box = box_of(solution_code(1, cell));
+        if (on_a_cell)
+            click(*form, form->Picture2[box]);
+        QWidget& target = on_a_cell ? static_cast<QWidget&>(form->Picture1[cell])
+                                    : static_cast<QWidget&>(form->Picture2[box]);
+        const int y = on_a_cell ? rim_of(*form, cell).y() : target.height() / 2;
+        const QPoint beside = window_point(*form, target, {-1, y});
+        const QPoint on = window_point(*form, target, {2, y});
+        // The first press lands on the board frame's left bar, or on no control: the window's
+        // own background.
+        const QWidget* first = form->childAt(beside);
+        QCOMPARE(first ? first->objectName() : QString(),
+                 on_a_cell ? QString("Picture12_0") : QString());
+        QCOMPARE(form->childAt(on), &target);
+
+        int double_clicks = 0;
+        EventCounter counter(QEvent::MouseButtonDblClick, &double_clicks);
+        target.installEventFilter(&counter);
+        quick_clicks(beside, on);
+        QCOMPARE(double_clicks, 1);  // Qt did report the second press as a double-click
+        if (on_a_cell) {
+            QCOMPARE(form->Picture1[cell].BackColor(), layout::kPalette[box]);
+            QCOMPARE(form->fouls(), std::int16_t(0));
+        } else {
+            QCOMPARE(form->Picture2[rules::kSelectedColourWindow].BackColor(), layout::kPalette[box]);
+        }
     }
 
     void two_separate_clicks_on_a_blank_cell_are_a_placement_and_a_foul()
