@@ -323,22 +323,21 @@ private slots:
             ink |= QColor(up.pixel(x, 20)) != QColor(255, 0, 0);
         QVERIFY(ink);
 
-        // Pressed, the edges turn sunken; with the focus a mark appears on the face.
+        // Pressed, the edges turn sunken.
         QTest::mousePress(&button, Qt::LeftButton);
         const QImage down = button.grab().toImage();
         QTest::mouseRelease(&button, Qt::LeftButton);
         QVERIFY(down.pixel(1, 1) != up.pixel(1, 1));
         QVERIFY(down.pixel(71, 39) != up.pixel(71, 39));
 
-        // Focus reached by the keyboard draws a mark and leaves the face its colour.
+        // Focus reached by the keyboard marks the outline and leaves the face its colour.
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&button, Qt::Key_Tab);
         QVERIFY(button.hasFocus());
         const QImage focused = button.grab().toImage();
-        QVERIFY(QColor(focused.pixel(4, 20)) != QColor(255, 0, 0) ||
-                QColor(focused.pixel(4, 21)) != QColor(255, 0, 0));
-        for (const QPoint at : {QPoint(3, 3), QPoint(36, 6), QPoint(69, 37), QPoint(7, 20)})
+        QVERIFY(focused.pixel(0, 20) != up.pixel(0, 20));
+        for (const QPoint at : {QPoint(3, 3), QPoint(36, 6), QPoint(69, 37), QPoint(4, 20)})
             QCOMPARE(QColor(focused.pixel(at)), QColor(255, 0, 0));
     }
 
