@@ -267,6 +267,9 @@ private slots:
                  on_a_cell ? QString("Picture12_0") : QString());
         QCOMPARE(form->childAt(on), &target);
 
+        QVERIFY(on_a_cell ? form->Picture1[cell].BackColor() == rules::kBlank
+                          : form->Picture2[rules::kSelectedColourWindow].BackColor() !=
+                                layout::kPalette[box]);
         int double_clicks = 0;
         EventCounter counter(QEvent::MouseButtonDblClick, &double_clicks);
         target.installEventFilter(&counter);
