@@ -9,9 +9,6 @@ using namespace layout;
 Form1::Form1() : ui::Window(QString::fromUtf8(kCaption), kWindow)
 {
     setObjectName("Form1");
-    QIcon icon(":/assets/icon-32.png");
-    icon.addFile(":/assets/icon-16.png");
-    setWindowIcon(icon);
     make_startup_window();
     lay_out_controls();
     connect_handlers();

@@ -17,6 +17,11 @@ Form2& CelebrationSwitch::form()
 {
     if (!form_) {
         form_ = new Form2;
+        // A closed window deletes itself only when the event loop comes round to it; from
+        // the close on it is gone for the switch, so a celebration in the same pass of the
+        // loop makes a new one rather than showing the one about to go.
+        QObject::connect(form_, &ui::Window::closed, form_, [this] { form_ = nullptr; },
+                         Qt::SingleShotConnection);
         form_->celebration_load();
         ++loads_;
     }

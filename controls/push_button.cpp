@@ -1,9 +1,12 @@
 #include "controls/push_button.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -29,17 +32,31 @@ void PushButton::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == 0) {
         event->accept();
-        click();
+        // One press of the key, one press of the button: a held key repeats, as Space does,
+        // and those repeats do nothing.
+        if (!event->isAutoRepeat())
+            click();
         return;
     }
     QPushButton::keyPressEvent(event);
 }
 
 namespace {
-// The focus mark stands inside the button's two-pixel edges, a little clear of them.
-constexpr int kFocusInset = 4;
+
 // How much lighter and darker than the face the edges are drawn, in percent.
 constexpr int kEdgeShade = 150;
+
+// A rectangle's frame of the given width: the top and left sides in one colour, then the
+// bottom and right sides in another, over the corners they share with the first two.
+void fill_frame(QPainter& p, const QRect& r, int width, const QColor& top_left,
+                const QColor& bottom_right)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), top_left);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), top_left);
+    p.fillRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width), bottom_right);
+    p.fillRect(QRect(r.right() + 1 - width, r.top(), width, r.height()), bottom_right);
+}
+
 }  // namespace
 
 void PushButton::paintEvent(QPaintEvent* event)
@@ -54,32 +71,36 @@ void PushButton::paintEvent(QPaintEvent* event)
     QStyleOptionButton option;
     initStyleOption(&option);
     const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    // The style marks the focus, once the keyboard has moved it, by drawing the button's
+    // outline in its focus colour (Fusion's: the highlight darkened by 1.25); so does this one.
+    const bool focus_shown = (option.state & QStyle::State_HasFocus) &&
+                             (option.state & QStyle::State_KeyboardFocusChange);
     const QColor face = to_qcolor(*back_color_);
-    // A solid face inside a dark outline and an edge of lighter and darker shades of the
-    // face: raised, or sunken with the caption moved while the button is pressed.
-    QRect r = rect();
-    p.fillRect(r, face);
-    p.setPen(palette().color(QPalette::Shadow));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    r.adjust(1, 1, -1, -1);
+    const QColor outline = focus_shown ? palette().color(QPalette::Highlight).darker(125)
+                                       : palette().color(QPalette::Shadow);
     const QColor light = face.lighter(kEdgeShade), dark = face.darker(kEdgeShade);
-    p.setPen(down ? dark : light);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(down ? light : dark);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    if (down)
+
+    // A solid face inside an outline and an edge of lighter and darker shades of the face,
+    // raised, or sunken while the button is pressed. They are laid on whole device pixels:
+    // lines a logical pixel wide fall across device pixels at 150 % and off the right and
+    // bottom at 200 %.
+    p.save();
+    const qreal ratio = devicePixelRatioF();
+    p.scale(1 / ratio, 1 / ratio);
+    const QRect r(0, 0, qRound(width() * ratio), qRound(height() * ratio));
+    const int line = std::max(1, qRound(ratio));
+    p.fillRect(r, face);
+    fill_frame(p, r, line, outline, outline);
+    fill_frame(p, r.adjusted(line, line, -line, -line), line, down ? dark : light,
+               down ? light : dark);
+    p.restore();
+
+    // The caption moves by one pixel while pressed: the style's label moves it by the style's
+    // own shift where it has one (Fusion has none), else it is moved here.
+    if (down && style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this) == 0 &&
+        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this) == 0)
         option.rect.translate(1, 1);
     p.drawControl(QStyle::CE_PushButtonLabel, option);
-    // The style's own focus frame tints the whole face, so the mark is a dotted line in the
-    // caption's colour instead, shown when the style would show its own.
-    if ((option.state & QStyle::State_HasFocus) &&
-        (option.state & QStyle::State_KeyboardFocusChange)) {
-        p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
-    }
 }
 
 }  // namespace ui

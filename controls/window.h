@@ -21,6 +21,11 @@ public:
     // window comes back to its normal state.
     void show_in_front();
 
+signals:
+    // The window has been closed, by its close box or otherwise. A window that is destroyed
+    // on close is still there until the event loop comes round to delete it.
+    void closed();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

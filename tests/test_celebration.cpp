@@ -1,11 +1,13 @@
 // The celebration window: when it exists, is shown and hidden, what it shows and what a screen
 // reader reads of it, and that the program ends with the main window whatever state it is in.
 #include "board/form1.h"
+#include "board_driver.h"
 #include "celebration/celebration_switch.h"
 #include "celebration/form2.h"
 #include "screen_reader.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -116,6 +118,60 @@ private slots:
         QCOMPARE(celebration.load_count(), 2);
         QCOMPARE(second->frameGeometry().topLeft(), kInitialPlace);
         QVERIFY(!second->OLE2->isHidden());
+    }
+
+    void a_celebration_in_the_same_pass_as_the_close_box_comes_up()
+    {
+        using namespace driver;
+        const std::unique_ptr<Form1> form = open_main_window();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        set(*form, 1);
+        int last = fill_all_but_last(*form, 1);
+        place_directly(*form, box_of(solution_code(1, last)), last);
+        QPointer<Form2> first = form->celebration().window();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+
+        set(*form, 1);
+        last = fill_all_but_last(*form, 1);
+        form->palette_press(box_of(solution_code(1, last)), ui::PictureBox::left_button, 0, 0, 0);
+        form->palette_click(box_of(solution_code(1, last)));
+        // The close box, then the click that solves, both queued before the loop handles
+        // either: the closed window still exists while the solve shows the celebration.
+        QCoreApplication::postEvent(first->windowHandle(), new QCloseEvent);
+        ui::PictureBox& cell = form->Picture1[last];
+        const QPointF at = cell.rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                &cell, new QMouseEvent(type, at, cell.mapToGlobal(at), Qt::LeftButton,
+                                       type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                        : Qt::NoButton,
+                                       Qt::NoModifier));
+        QCoreApplication::processEvents();
+        QCOMPARE(form->Label3->text(), solve_message(form->time_text()));
+
+        QTRY_VERIFY(!first);
+        Form2* second = form->celebration().window();
+        QVERIFY(second);
+        QVERIFY(second->isVisible());
+        QCOMPARE(form->celebration().load_count(), 2);
+    }
+
+    void both_windows_carry_the_program_icon()
+    {
+        const std::unique_ptr<Form1> form = driver::open_main_window();
+        CelebrationSwitch celebration;
+        celebration.show_window();
+        for (const QWidget* w : {static_cast<QWidget*>(form.get()),
+                                 static_cast<QWidget*>(celebration.window())}) {
+            const QIcon icon = w->windowIcon();
+            QVERIFY2(!icon.isNull(), qPrintable(w->objectName()));
+            for (const int size : {32, 16}) {
+                const QImage image(QString(":/assets/icon-%1.png").arg(size));
+                QVERIFY(!image.isNull());
+                QCOMPARE(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
+                         image.convertToFormat(QImage::Format_ARGB32));
+            }
+        }
     }
 
     void showing_it_again_keeps_it_shown_with_the_new_goddess_setting()

@@ -323,22 +323,21 @@ private slots:
             ink |= QColor(up.pixel(x, 20)) != QColor(255, 0, 0);
         QVERIFY(ink);
 
-        // Pressed, the edges turn sunken; with the focus a mark appears on the face.
+        // Pressed, the edges turn sunken.
         QTest::mousePress(&button, Qt::LeftButton);
         const QImage down = button.grab().toImage();
         QTest::mouseRelease(&button, Qt::LeftButton);
         QVERIFY(down.pixel(1, 1) != up.pixel(1, 1));
         QVERIFY(down.pixel(71, 39) != up.pixel(71, 39));
 
-        // Focus reached by the keyboard draws a mark and leaves the face its colour.
+        // Focus reached by the keyboard marks the outline and leaves the face its colour.
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&button, Qt::Key_Tab);
         QVERIFY(button.hasFocus());
         const QImage focused = button.grab().toImage();
-        QVERIFY(QColor(focused.pixel(4, 20)) != QColor(255, 0, 0) ||
-                QColor(focused.pixel(4, 21)) != QColor(255, 0, 0));
-        for (const QPoint at : {QPoint(3, 3), QPoint(36, 6), QPoint(69, 37), QPoint(7, 20)})
+        QVERIFY(focused.pixel(0, 20) != up.pixel(0, 20));
+        for (const QPoint at : {QPoint(3, 3), QPoint(36, 6), QPoint(69, 37), QPoint(4, 20)})
             QCOMPARE(QColor(focused.pixel(at)), QColor(255, 0, 0));
     }
 
@@ -346,25 +345,42 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("repeats");  // auto-repeats of the key while it is held
         QTest::addColumn<int>("clicks");
-        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers{} << 1;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
-        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers{} << 1;
-        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
-        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers{} << 0;
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers{} << 0 << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers{} << 0 << 1;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << 0;
+        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers{} << 0 << 0;
+        QTest::newRow("Return held") << int(Qt::Key_Return) << Qt::KeyboardModifiers{} << 9 << 1;
+        QTest::newRow("keypad Enter held") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 9 << 1;
+        QTest::newRow("Space held") << int(Qt::Key_Space) << Qt::KeyboardModifiers{} << 9 << 1;
     }
 
     void return_and_enter_press_a_button_as_space_does()
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, repeats);
         QFETCH(int, clicks);
         Window window("test", {0, 0, 3000, 3000});
         PushButton button(&window, {0, 0, 1095, 615}, "戻る");
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy click(&button, &PushButton::Click);
-        QTest::keyClick(&button, Qt::Key(key), modifiers);
+        // A held key as the window system gives it: the press, then a release and a press
+        // marked as repeats for each repeat, then the release.
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, modifiers, QString(), repeat);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QApplication::sendEvent(&button, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < repeats; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
         QCOMPARE(click.size(), clicks);
     }
 
