@@ -286,7 +286,7 @@ private slots:
         // A blank cell at the left of the board, where the frame bar runs beside it; or the
         // palette box of that cell's colour, with the window's background to its left.
         int cell = -1;
-        for (int i = 0; i < rules::kCells && cell < 0; i += 6)
+        for (int i = 0; i < puzzles::kCellCount && cell < 0; i += 6)
             if (!is_given(1, i))
                 cell = i;
         QVERIFY(cell >= 0);
