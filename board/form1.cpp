@@ -4,11 +4,19 @@
 
 #include "board/form1_layout.h"
 
+#include <QApplication>
+#include <QIcon>
+
 using namespace layout;
 
 Form1::Form1() : ui::Window(QString::fromUtf8(kCaption), kWindow)
 {
     setObjectName("Form1");
+    // The icon is the program's, so it is set for the whole application: every window of the
+    // game, the celebration's too, carries it in its caption bar.
+    QIcon icon(":/assets/icon-32.png");
+    icon.addFile(":/assets/icon-16.png");
+    QApplication::setWindowIcon(icon);
     make_startup_window();
     lay_out_controls();
     connect_handlers();

@@ -2,32 +2,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QIcon>
 
 namespace ui {
-
-namespace {
-
-// The program's icon, in the two sizes of its colour images, from the resources that the
-// program is built with; a program built without them shows the platform's own.
-QIcon program_icon()
-{
-    QIcon icon;
-    for (const char* image : {":/assets/icon-32.png", ":/assets/icon-16.png"})
-        if (QFile::exists(QString::fromLatin1(image)))
-            icon.addFile(QString::fromLatin1(image));
-    return icon;
-}
-
-}  // namespace
 
 Window::Window(const QString& caption, const TwipsRect& outer,
                std::optional<ColourValue> background)
 {
     setWindowTitle(caption);
-    // Every window of the program carries the program's icon in its caption bar.
-    setWindowIcon(program_icon());
     if (background) {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, to_qcolor(*background));
