@@ -92,6 +92,21 @@ private:
 
     static QString u8(const char* text) { return QString::fromUtf8(text); }
 
+    // Both texts as the player would read them, not as escapes: whole when short, from where
+    // they part when long.
+    static QString difference(const QString& shown, const QString& wanted)
+    {
+        qsizetype at = 0;
+        while (at < shown.size() && at < wanted.size() && shown[at] == wanted[at])
+            ++at;
+        const auto part = [at](const QString& text) {
+            return text.size() <= 40 ? text : QLatin1String("...") + text.mid(at, 16);
+        };
+        return QStringLiteral("from character %1 on, shows [%2] where the design writes [%3]")
+            .arg(at)
+            .arg(part(shown), part(wanted));
+    }
+
 private slots:
     void initTestCase() { ui::apply_platform_look(*qApp); }
 
@@ -182,7 +197,8 @@ private slots:
         reach(moment);
         const QWidget* widget = find(control);
         QVERIFY2(widget, qPrintable(control + QLatin1String(" is not there")));
-        QCOMPARE(shown_text(*widget), text);
+        const QString shown = shown_text(*widget);
+        QVERIFY2(shown == text, qPrintable(difference(shown, text)));
     }
 };
 
