@@ -85,7 +85,13 @@ private:
     {
         QPlatformAccessibility* platform =
             QGuiApplicationPrivate::platformIntegration()->accessibility();
-        Q_ASSERT(platform);
+        // Not an assertion, which release builds drop: the test stops with the reason instead
+        // of crashing on a null pointer.
+        if (!platform)
+            qFatal("The Qt platform \"%s\" has no accessibility to switch on, so no test can "
+                   "read what a screen reader hears; run the tests on one that has it, such as "
+                   "offscreen.",
+                   qPrintable(QGuiApplication::platformName()));
         return platform;
     }
 

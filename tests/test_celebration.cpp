@@ -84,16 +84,19 @@ private slots:
         CelebrationSwitch celebration;
         celebration.hide_goddess();
         celebration.show_window();
-        Form2* w = celebration.window();
+        QPointer<Form2> w = celebration.window();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->move(200, 210);
         const QPoint moved = w->pos();
 
         QTest::mouseClick(w->Command1, Qt::LeftButton);
+        // A window that closed itself would go only here, when its deferred delete runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(w, "the back button destroyed the window instead of hiding it");
         QVERIFY(!w->isVisible());
 
         celebration.show_window();
-        QCOMPARE(celebration.window(), w);
+        QCOMPARE(celebration.window(), w.data());
         QVERIFY(w->isVisible());
         QCOMPARE(w->pos(), moved);
         QVERIFY(w->OLE2->isHidden());  // as the switch last set it

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string_view>
@@ -42,6 +43,151 @@ constexpr std::array<int, 6> kAntiDiagonal{5, 10, 15, 20, 25, 30};
 
 // Pairs of numbers that hold the same puzzle; every other two puzzles differ.
 constexpr std::array<std::pair<int, int>, 6> kTwins{{{2, 15}, {3, 14}, {6, 32}, {7, 17}, {8, 16}, {20, 30}}};
+
+// The design's catalogue held as one hash a row: FNV-1a (32 bits, offset basis 0x811c9dc5,
+// prime 0x01000193) of the solution's and of the givens' 36 digits as the design's table
+// writes them, worked out once from that table's text. To work them out again, hash the two
+// digit strings of every table line "| n | solution | givens |", in Python for instance:
+//     def fnv1a(digits):
+//         h = 0x811c9dc5
+//         for b in digits.encode(): h = ((h ^ b) * 0x01000193) & 0xffffffff
+//         return h
+// Each step of FNV-1a is one-to-one, so one changed digit always changes its row's hash; so
+// does, all but surely, any other change to a row.
+struct DesignRow {
+    int number;
+    std::uint32_t solution;
+    std::uint32_t givens;
+};
+constexpr std::array<DesignRow, kPuzzleCount> kDesignRows{{
+    {  1, 0x8faa734b, 0xdc3ee4cd},
+    {  2, 0xe107b54b, 0x5024f305},
+    {  3, 0x3c52c6eb, 0xe5f7d321},
+    {  4, 0xb906f9e7, 0x4f4252c7},
+    {  5, 0x13450927, 0xec7f299b},
+    {  6, 0x15af6c77, 0x64db86e5},
+    {  7, 0x01edbf9b, 0xd4cf99ed},
+    {  8, 0x142031c3, 0x2dd95365},
+    {  9, 0x99ff016f, 0xa99f27c6},
+    { 10, 0x0da21a17, 0x80507b86},
+    { 11, 0x38b1f55b, 0x6cbf63ae},
+    { 12, 0x32087e33, 0x2c769802},
+    { 13, 0x9fb966c7, 0x16da6b7c},
+    { 14, 0x3c52c6eb, 0xe5f7d321},
+    { 15, 0xe107b54b, 0x5024f305},
+    { 16, 0x142031c3, 0x2dd95365},
+    { 17, 0x01edbf9b, 0xd4cf99ed},
+    { 18, 0x24f1caef, 0x01ff14ae},
+    { 19, 0x80d04183, 0x8772fb37},
+    { 20, 0xa9659e97, 0x2ddab71c},
+    { 21, 0x169cda7f, 0x09bab59a},
+    { 22, 0x80e5d6f7, 0x45138a0e},
+    { 23, 0xd8fef033, 0x3b25f190},
+    { 24, 0x311399f3, 0x07601e52},
+    { 25, 0xdf1038a7, 0x484d2dce},
+    { 26, 0x1437c243, 0xc71cfc05},
+    { 27, 0xcffac07f, 0x18ddc05b},
+    { 28, 0xe24643cf, 0x23065711},
+    { 29, 0xc5968c67, 0x27f85c34},
+    { 30, 0xa9659e97, 0x2ddab71c},
+    { 31, 0xce42868f, 0xadc9b1da},
+    { 32, 0x15af6c77, 0x64db86e5},
+    { 33, 0x449b2377, 0x1d9f5246},
+    { 34, 0xba442ca3, 0xb22297d3},
+    { 35, 0xa2f6e72f, 0x52461950},
+    { 36, 0xd02205ab, 0x73e8d7f8},
+    { 37, 0xe3a823c7, 0x287541e4},
+    { 38, 0x84d80c57, 0xbfcdcf69},
+    { 39, 0xfcaac4f7, 0x4348edfa},
+    { 40, 0x97917437, 0x8e02d730},
+    { 41, 0x61442c7f, 0xca8cd5c9},
+    { 42, 0x8acd95db, 0xf8aec495},
+    { 43, 0xac0ceecf, 0x5f56ca24},
+    { 44, 0x01b5f3a7, 0xad704361},
+    { 45, 0x5a175ca3, 0x8b24cf79},
+    { 46, 0x6f7b019f, 0x1b699d81},
+    { 47, 0xc38d22af, 0xcbad0201},
+    { 48, 0xbaee6d3b, 0xd36bd223},
+    { 49, 0x2d8f2e2b, 0xc323e3c9},
+    { 50, 0x460a307b, 0xfd37abe4},
+    { 51, 0x745ed157, 0xadd5c164},
+    { 52, 0xb0b8a6fb, 0xae1a4da2},
+    { 53, 0x9375c153, 0x3d631923},
+    { 54, 0x3121d3a3, 0x02801639},
+    { 55, 0x79141d5b, 0xd1b7735b},
+    { 56, 0xd23f18cf, 0xc0e4a81a},
+    { 57, 0xf8ac5f27, 0x7c470bdb},
+    { 58, 0x99f6cee3, 0x971bda9e},
+    { 59, 0x63e3b3cf, 0x615e47e9},
+    { 60, 0xd0a071c3, 0x6c1a1a67},
+    { 61, 0x645ac73b, 0xb1c066f2},
+    { 62, 0xfdd0659b, 0xe0ba3b6a},
+    { 63, 0xe2e103d7, 0x930ea438},
+    { 64, 0x80ddd8ef, 0xea4a252b},
+    { 65, 0x55199537, 0x3c9e6630},
+    { 66, 0x40cb4447, 0x4320af20},
+    { 67, 0x98d5c293, 0xf5d1c757},
+    { 68, 0xfa6691fb, 0xf697af5b},
+    { 69, 0x70c4543f, 0x5fb14539},
+    { 70, 0x50a3a2e3, 0xafe1e4ed},
+    { 71, 0x3cb2048b, 0xb549a5b5},
+    { 72, 0xf4ff39df, 0x29551f9f},
+    { 73, 0x078c294b, 0x0c990aa6},
+    { 74, 0x8720c29f, 0x94d53547},
+    { 75, 0xdff2e663, 0xbf45247a},
+    { 76, 0x8c6b1147, 0x438c9cdf},
+    { 77, 0x776434df, 0xc2cfbced},
+    { 78, 0xb38ef483, 0x80ad5379},
+    { 79, 0xc6b8a373, 0x3ea33930},
+    { 80, 0x8cd86c47, 0x6d977056},
+    { 81, 0x362750e7, 0x785727ca},
+    { 82, 0x88abc5af, 0xc519d0dc},
+    { 83, 0x4cbd264b, 0xce6d4628},
+    { 84, 0x5ba2053b, 0x2b68c6a7},
+    { 85, 0x3eb8891f, 0xdcbd069d},
+    { 86, 0x9ecec877, 0x15e75c4c},
+    { 87, 0x00dc9193, 0x549eb011},
+    { 88, 0x0bd7fa0b, 0x4e2571f6},
+    { 89, 0x590d9b9b, 0x355df8d6},
+    { 90, 0x62195d4f, 0xafee6bae},
+    { 91, 0x3573c387, 0x4413dbdb},
+    { 92, 0x58142e37, 0xdee07af9},
+    { 93, 0x78587c2b, 0x5ceb7b16},
+    { 94, 0xa2dae1bf, 0xd610ed7f},
+    { 95, 0xbbbcc4fb, 0x3e00c716},
+    { 96, 0xbb6742bf, 0x12f1373a},
+    { 97, 0x3fc89b4f, 0x3fa5efdb},
+    { 98, 0x272a35d3, 0xc598c979},
+    { 99, 0x7c7d604b, 0x7e5a9c80},
+    {100, 0x4ea26b2f, 0x535222c1},
+}};
+
+constexpr bool numberedOneToHundred()
+{
+    for (int i = 0; i < kPuzzleCount; ++i) {
+        if (kDesignRows[i].number != i + 1)
+            return false;
+    }
+    return true;
+}
+static_assert(numberedOneToHundred());
+
+std::uint32_t fnv1a(const QByteArray& digits)
+{
+    std::uint32_t hash = 0x811c9dc5u;
+    for (const char byte : digits)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x01000193u;
+    return hash;
+}
+
+// The 36 cells of a table row as digits, as the design's table writes them.
+QByteArray cellDigits(const PuzzleRow& row)
+{
+    QByteArray text;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        text += static_cast<char>('0' + row[cell]);
+    return text;
+}
 
 // A row as the catalogue writes it, with element 36 after a bar, so failures read like the table.
 QString digits(const PuzzleRow& row)
@@ -221,6 +367,24 @@ private slots:
         for (const auto& entry : kCatalogue) {
             QCOMPARE(digits(givensOf(entry.number)), catalogued(entry.givens));
             QCOMPARE(digits(solutionOf(entry.number)), catalogued(entry.solution));
+        }
+    }
+
+    void everyTableRowIsTheDesigns()
+    {
+        // Puzzle by puzzle, so the first row that differs is the one named.
+        for (const DesignRow& design : kDesignRows) {
+            const int number = design.number;
+            const QByteArray solution = cellDigits(solutionOf(number));
+            const QByteArray givens = cellDigits(givensOf(number));
+            QVERIFY2(fnv1a(solution) == design.solution,
+                     qPrintable(QStringLiteral("puzzle %1: the solution %2 is not the design's")
+                                    .arg(number).arg(QString::fromLatin1(solution))));
+            QVERIFY2(fnv1a(givens) == design.givens,
+                     qPrintable(QStringLiteral("puzzle %1: the givens %2 are not the design's")
+                                    .arg(number).arg(QString::fromLatin1(givens))));
+            QCOMPARE(solutionOf(number)[kCellCount], 1);
+            QCOMPARE(givensOf(number)[kCellCount], 1);
         }
     }
 
