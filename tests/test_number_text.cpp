@@ -57,7 +57,7 @@ constexpr FormatCharacter format_characters[] = {
 
 }  // namespace
 
-class TestNumberText : public QObject {
+class NumberTextTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -75,7 +75,7 @@ private slots:
     void step_on_unreadable_text_gives_nothing();
 };
 
-void TestNumberText::reading_data()
+void NumberTextTest::reading_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("reads");
@@ -160,7 +160,7 @@ void TestNumberText::reading_data()
     QTest::newRow("negative overflow") << "-" + repeated('9', 400) + ".5" << false << 0.0;
 }
 
-void TestNumberText::reading()
+void NumberTextTest::reading()
 {
     QFETCH(QString, text);
     QFETCH(bool, reads);
@@ -173,7 +173,7 @@ void TestNumberText::reading()
         QVERIFY2(*x == value, qPrintable(QString::number(*x, 'g', 17)));
 }
 
-void TestNumberText::puzzle_number_rounding_data()
+void NumberTextTest::puzzle_number_rounding_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("reads");
@@ -212,7 +212,7 @@ void TestNumberText::puzzle_number_rounding_data()
     QTest::newRow("format character inside") << QStringLiteral("4\u200B2") << false << 0;
 }
 
-void TestNumberText::puzzle_number_rounding()
+void NumberTextTest::puzzle_number_rounding()
 {
     QFETCH(QString, text);
     QFETCH(bool, reads);
@@ -224,7 +224,7 @@ void TestNumberText::puzzle_number_rounding()
         QCOMPARE(int(*n), value);
 }
 
-void TestNumberText::writing_data()
+void NumberTextTest::writing_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
@@ -240,7 +240,7 @@ void TestNumberText::writing_data()
     QTest::newRow("a tenth") << 0.1 << "0.1";
 }
 
-void TestNumberText::writing()
+void NumberTextTest::writing()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
@@ -248,7 +248,7 @@ void TestNumberText::writing()
     QCOMPARE(rules::write_number(value), text);
 }
 
-void TestNumberText::writing_reads_back_extremes()
+void NumberTextTest::writing_reads_back_extremes()
 {
     const double values[] = {1e300, -1e300, std::numeric_limits<double>::max(),
                              std::numeric_limits<double>::lowest(),
@@ -264,7 +264,7 @@ void TestNumberText::writing_reads_back_extremes()
     QVERIFY(huge.startsWith('1'));
 }
 
-void TestNumberText::step_table_data()
+void NumberTextTest::step_table_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("up");
@@ -305,7 +305,7 @@ void TestNumberText::step_table_data()
         << QStringLiteral("\u200E42\u200B") << "43" << "41" << "52" << "32";
 }
 
-void TestNumberText::step_table()
+void NumberTextTest::step_table()
 {
     QFETCH(QString, before);
     QFETCH(QString, up);
@@ -319,13 +319,13 @@ void TestNumberText::step_table()
     QCOMPARE(rules::step_number_text(before, Step::down_ten), down_ten);
 }
 
-void TestNumberText::step_rewrites_one_point_zero()
+void NumberTextTest::step_rewrites_one_point_zero()
 {
     QCOMPARE(rules::step_number_text(u"1.0", Step::down), QStringLiteral("1"));
     QCOMPARE(rules::step_number_text(u"1.0", Step::up), QStringLiteral("2"));
 }
 
-void TestNumberText::second_press_past_a_bound_writes_the_bound()
+void NumberTextTest::second_press_past_a_bound_writes_the_bound()
 {
     const std::optional<QString> once_up = rules::step_number_text(u"99.5", Step::up);
     QCOMPARE(once_up, QStringLiteral("100.5"));
@@ -336,7 +336,7 @@ void TestNumberText::second_press_past_a_bound_writes_the_bound()
     QCOMPARE(rules::step_number_text(*once_down, Step::down), QStringLiteral("1"));
 }
 
-void TestNumberText::step_on_unreadable_text_gives_nothing()
+void NumberTextTest::step_on_unreadable_text_gives_nothing()
 {
     const QString texts[] = {"", "abc", "1e5", "1" + repeated('0', 400),
                              QStringLiteral("4\u200B2")};
@@ -346,5 +346,5 @@ void TestNumberText::step_on_unreadable_text_gives_nothing()
     }
 }
 
-QTEST_GUILESS_MAIN(TestNumberText)
+QTEST_GUILESS_MAIN(NumberTextTest)
 #include "test_number_text.moc"

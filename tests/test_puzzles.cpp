@@ -29,7 +29,7 @@ struct ProcedureRange {
     void (*fill)(PuzzleTable&);
     int first;
     int last;
-    bool writesGivens;
+    bool writes_givens;
 };
 constexpr std::array<ProcedureRange, 4> kProcedures{{
     {"monset", puzzles::monset, 1, 50, true},
@@ -162,7 +162,7 @@ constexpr std::array<DesignRow, kPuzzleCount> kDesignRows{{
     {100, 0x4ea26b2f, 0x535222c1},
 }};
 
-constexpr bool numberedOneToHundred()
+constexpr bool numbered_one_to_hundred()
 {
     for (int i = 0; i < kPuzzleCount; ++i) {
         if (kDesignRows[i].number != i + 1)
@@ -170,7 +170,7 @@ constexpr bool numberedOneToHundred()
     }
     return true;
 }
-static_assert(numberedOneToHundred());
+static_assert(numbered_one_to_hundred());
 
 std::uint32_t fnv1a(const QByteArray& digits)
 {
@@ -181,7 +181,7 @@ std::uint32_t fnv1a(const QByteArray& digits)
 }
 
 // The 36 cells of a table row as digits, as the design's table writes them.
-QByteArray cellDigits(const PuzzleRow& row)
+QByteArray cell_digits(const PuzzleRow& row)
 {
     QByteArray text;
     for (int cell = 0; cell < kCellCount; ++cell)
@@ -207,7 +207,7 @@ QString catalogued(std::string_view cells)
 // and, when asked, on both diagonals. Stops at `limit`; keeps the first filling found.
 class Filler {
 public:
-    Filler(const PuzzleRow& givens, bool withDiagonals) : withDiagonals_(withDiagonals)
+    Filler(const PuzzleRow& givens, bool with_diagonals) : with_diagonals_(with_diagonals)
     {
         for (int cell = 0; cell < kCellCount; ++cell) {
             cells_[cell] = givens[cell];
@@ -234,15 +234,15 @@ public:
 private:
     static constexpr unsigned kAllCodes = 0b1111110;
 
-    bool onMain(int cell) const { return withDiagonals_ && cell / 6 == cell % 6; }
-    bool onAnti(int cell) const { return withDiagonals_ && cell / 6 + cell % 6 == 5; }
+    bool on_main(int cell) const { return with_diagonals_ && cell / 6 == cell % 6; }
+    bool on_anti(int cell) const { return with_diagonals_ && cell / 6 + cell % 6 == 5; }
 
     unsigned used(int cell) const
     {
         unsigned mask = rows_[cell / 6] | columns_[cell % 6];
-        if (onMain(cell))
+        if (on_main(cell))
             mask |= main_;
-        if (onAnti(cell))
+        if (on_anti(cell))
             mask |= anti_;
         return mask;
     }
@@ -251,9 +251,9 @@ private:
     {
         rows_[cell / 6] ^= bit;
         columns_[cell % 6] ^= bit;
-        if (onMain(cell))
+        if (on_main(cell))
             main_ ^= bit;
-        if (onAnti(cell))
+        if (on_anti(cell))
             anti_ ^= bit;
     }
 
@@ -261,17 +261,17 @@ private:
     {
         // Fill the blank with the fewest candidates first; it keeps the search small.
         int best = -1;
-        unsigned bestFree = 0;
-        int bestChoices = 7;
+        unsigned best_free = 0;
+        int best_choices = 7;
         for (int cell = 0; cell < kCellCount; ++cell) {
             if (cells_[cell] != 0)
                 continue;
             const unsigned free = kAllCodes & ~used(cell);
             const int choices = std::popcount(free);
-            if (choices < bestChoices) {
+            if (choices < best_choices) {
                 best = cell;
-                bestFree = free;
-                bestChoices = choices;
+                best_free = free;
+                best_choices = choices;
             }
         }
         if (best < 0) {
@@ -281,7 +281,7 @@ private:
         }
         for (int code = 1; code <= 6 && found_ < limit_; ++code) {
             const unsigned bit = 1u << code;
-            if ((bestFree & bit) == 0)
+            if ((best_free & bit) == 0)
                 continue;
             cells_[best] = code;
             mark(best, bit);
@@ -291,7 +291,7 @@ private:
         }
     }
 
-    bool withDiagonals_;
+    bool with_diagonals_;
     bool consistent_ = true;
     std::array<int, kCellCount> cells_{};
     std::array<unsigned, 6> rows_{};
@@ -303,7 +303,7 @@ private:
     std::array<int, kCellCount> first_{};
 };
 
-bool holdsEveryCodeOnce(const PuzzleRow& row, const std::array<int, 6>& line)
+bool holds_every_code_once(const PuzzleRow& row, const std::array<int, 6>& line)
 {
     unsigned seen = 0;
     for (const int cell : line)
@@ -311,7 +311,7 @@ bool holdsEveryCodeOnce(const PuzzleRow& row, const std::array<int, 6>& line)
     return seen == 0b1111110;
 }
 
-std::array<int, 6> boardRow(int r)
+std::array<int, 6> board_row(int r)
 {
     std::array<int, 6> line{};
     for (int c = 0; c < 6; ++c)
@@ -319,7 +319,7 @@ std::array<int, 6> boardRow(int r)
     return line;
 }
 
-std::array<int, 6> boardColumn(int c)
+std::array<int, 6> board_column(int c)
 {
     std::array<int, 6> line{};
     for (int r = 0; r < 6; ++r)
@@ -327,9 +327,9 @@ std::array<int, 6> boardColumn(int c)
     return line;
 }
 
-} // namespace
+}  // namespace
 
-class TestPuzzles : public QObject {
+class PuzzlesTest : public QObject {
     Q_OBJECT
 
 private:
@@ -337,10 +337,10 @@ private:
     PuzzleTable givens_{};
     PuzzleTable solutions_{};
 
-    const PuzzleRow& givensOf(int number) const { return *givens_[number]; }
-    const PuzzleRow& solutionOf(int number) const { return *solutions_[number]; }
+    const PuzzleRow& givens_of(int number) const { return *givens_[number]; }
+    const PuzzleRow& solution_of(int number) const { return *solutions_[number]; }
 
-    static void addPuzzleNumbers()
+    static void add_puzzle_numbers()
     {
         QTest::addColumn<int>("number");
         for (int number = 1; number <= kPuzzleCount; ++number)
@@ -362,33 +362,33 @@ private slots:
 
     // ---- The procedures ----
 
-    void fillingAllFourStoresEveryCatalogueRow()
+    void filling_all_four_stores_every_catalogue_row()
     {
         for (const auto& entry : kCatalogue) {
-            QCOMPARE(digits(givensOf(entry.number)), catalogued(entry.givens));
-            QCOMPARE(digits(solutionOf(entry.number)), catalogued(entry.solution));
+            QCOMPARE(digits(givens_of(entry.number)), catalogued(entry.givens));
+            QCOMPARE(digits(solution_of(entry.number)), catalogued(entry.solution));
         }
     }
 
-    void everyTableRowIsTheDesigns()
+    void every_table_row_is_the_designs()
     {
         // Puzzle by puzzle, so the first row that differs is the one named.
         for (const DesignRow& design : kDesignRows) {
             const int number = design.number;
-            const QByteArray solution = cellDigits(solutionOf(number));
-            const QByteArray givens = cellDigits(givensOf(number));
+            const QByteArray solution = cell_digits(solution_of(number));
+            const QByteArray givens = cell_digits(givens_of(number));
             QVERIFY2(fnv1a(solution) == design.solution,
                      qPrintable(QStringLiteral("puzzle %1: the solution %2 is not the design's")
                                     .arg(number).arg(QString::fromLatin1(solution))));
             QVERIFY2(fnv1a(givens) == design.givens,
                      qPrintable(QStringLiteral("puzzle %1: the givens %2 are not the design's")
                                     .arg(number).arg(QString::fromLatin1(givens))));
-            QCOMPARE(solutionOf(number)[kCellCount], 1);
-            QCOMPARE(givensOf(number)[kCellCount], 1);
+            QCOMPARE(solution_of(number)[kCellCount], 1);
+            QCOMPARE(givens_of(number)[kCellCount], 1);
         }
     }
 
-    void fillingAllFourLeavesOtherSlotsEmpty()
+    void filling_all_four_leaves_other_slots_empty()
     {
         for (int slot = 0; slot < kTableSlots; ++slot) {
             if (slot >= 1 && slot <= kPuzzleCount)
@@ -398,27 +398,27 @@ private slots:
         }
     }
 
-    void eachProcedureWritesOnlyItsOwnSlots_data()
+    void each_procedure_writes_only_its_own_slots_data()
     {
         QTest::addColumn<int>("procedure");
-        QTest::addColumn<bool>("startsFull");
+        QTest::addColumn<bool>("starts_full");
         for (int index = 0; index < static_cast<int>(kProcedures.size()); ++index) {
             QTest::addRow("%s on empty table", kProcedures[index].name) << index << false;
             QTest::addRow("%s on full table", kProcedures[index].name) << index << true;
         }
     }
 
-    void eachProcedureWritesOnlyItsOwnSlots()
+    void each_procedure_writes_only_its_own_slots()
     {
         QFETCH(int, procedure);
-        QFETCH(bool, startsFull);
+        QFETCH(bool, starts_full);
         const ProcedureRange& range = kProcedures[procedure];
 
         // A row no procedure could write, so a stray or missing store shows.
         PuzzleRow stranger{};
         stranger.fill(9);
         PuzzleTable table{};
-        if (startsFull)
+        if (starts_full)
             table.fill(stranger);
 
         range.fill(table);
@@ -426,18 +426,18 @@ private slots:
         for (int slot = 0; slot < kTableSlots; ++slot) {
             const QString where = QStringLiteral("slot %1").arg(slot);
             if (slot < range.first || slot > range.last) {
-                QCOMPARE(table[slot].has_value(), startsFull);
-                if (startsFull)
+                QCOMPARE(table[slot].has_value(), starts_full);
+                if (starts_full)
                     QVERIFY2(*table[slot] == stranger, qPrintable(where));
                 continue;
             }
             QVERIFY2(table[slot].has_value(), qPrintable(where));
             const auto& entry = kCatalogue[slot - 1];
-            QCOMPARE(digits(*table[slot]), catalogued(range.writesGivens ? entry.givens : entry.solution));
+            QCOMPARE(digits(*table[slot]), catalogued(range.writes_givens ? entry.givens : entry.solution));
         }
     }
 
-    void runningAllFourTwiceMatchesOnce()
+    void running_all_four_twice_matches_once()
     {
         PuzzleTable givens{};
         PuzzleTable solutions{};
@@ -451,29 +451,29 @@ private slots:
         QVERIFY(solutions == solutions_);
     }
 
-    void puzzleOneOpensWithItsCataloguedCells()
+    void puzzle_one_opens_with_its_catalogued_cells()
     {
-        const PuzzleRow& givens = givensOf(1);
-        const PuzzleRow& solution = solutionOf(1);
-        const std::array<int, 6> topGivens{5, 3, 0, 0, 0, 0};
-        const std::array<int, 6> topSolution{5, 3, 4, 2, 1, 6};
+        const PuzzleRow& givens = givens_of(1);
+        const PuzzleRow& solution = solution_of(1);
+        const std::array<int, 6> top_givens{5, 3, 0, 0, 0, 0};
+        const std::array<int, 6> top_solution{5, 3, 4, 2, 1, 6};
         for (int cell = 0; cell < 6; ++cell) {
-            QCOMPARE(givens[cell], topGivens[cell]);
-            QCOMPARE(solution[cell], topSolution[cell]);
+            QCOMPARE(givens[cell], top_givens[cell]);
+            QCOMPARE(solution[cell], top_solution[cell]);
         }
         QCOMPARE(solution[35], 3);
         QCOMPARE(givens[kCellCount], 1);
         QCOMPARE(solution[kCellCount], 1);
     }
 
-    void brokenDiagonalsHoldTheirCataloguedCodes()
+    void broken_diagonals_hold_their_catalogued_codes()
     {
-        const PuzzleRow& p69 = solutionOf(69);
+        const PuzzleRow& p69 = solution_of(69);
         const std::array<int, 6> main69{1, 4, 5, 1, 6, 4};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(p69[kMainDiagonal[i]], main69[i]);
 
-        const PuzzleRow& p59 = solutionOf(59);
+        const PuzzleRow& p59 = solution_of(59);
         const std::array<int, 6> anti59{4, 3, 5, 2, 2, 5};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(p59[kAntiDiagonal[i]], anti59[i]);
@@ -481,76 +481,76 @@ private slots:
 
     // ---- The rules the stored puzzles obey ----
 
-    void solutionIsLatinSquare_data() { addPuzzleNumbers(); }
-    void solutionIsLatinSquare()
+    void solution_is_latin_square_data() { add_puzzle_numbers(); }
+    void solution_is_latin_square()
     {
         QFETCH(int, number);
-        const PuzzleRow& solution = solutionOf(number);
+        const PuzzleRow& solution = solution_of(number);
         for (int i = 0; i < 6; ++i) {
-            QVERIFY2(holdsEveryCodeOnce(solution, boardRow(i)), qPrintable(QStringLiteral("row %1").arg(i)));
-            QVERIFY2(holdsEveryCodeOnce(solution, boardColumn(i)), qPrintable(QStringLiteral("column %1").arg(i)));
+            QVERIFY2(holds_every_code_once(solution, board_row(i)), qPrintable(QStringLiteral("row %1").arg(i)));
+            QVERIFY2(holds_every_code_once(solution, board_column(i)), qPrintable(QStringLiteral("column %1").arg(i)));
         }
     }
 
-    void solutionDiagonalsHoldEveryCode_data()
+    void solution_diagonals_hold_every_code_data()
     {
         QTest::addColumn<int>("number");
-        QTest::addColumn<bool>("mainComplete");
-        QTest::addColumn<bool>("antiComplete");
+        QTest::addColumn<bool>("main_complete");
+        QTest::addColumn<bool>("anti_complete");
         for (int number = 1; number <= kPuzzleCount; ++number)
             QTest::addRow("puzzle %d", number) << number << (number != 69) << (number != 59);
     }
 
-    void solutionDiagonalsHoldEveryCode()
+    void solution_diagonals_hold_every_code()
     {
         QFETCH(int, number);
-        QFETCH(bool, mainComplete);
-        QFETCH(bool, antiComplete);
-        QCOMPARE(holdsEveryCodeOnce(solutionOf(number), kMainDiagonal), mainComplete);
-        QCOMPARE(holdsEveryCodeOnce(solutionOf(number), kAntiDiagonal), antiComplete);
+        QFETCH(bool, main_complete);
+        QFETCH(bool, anti_complete);
+        QCOMPARE(holds_every_code_once(solution_of(number), kMainDiagonal), main_complete);
+        QCOMPARE(holds_every_code_once(solution_of(number), kAntiDiagonal), anti_complete);
     }
 
-    void givensAgreeWithSolution_data() { addPuzzleNumbers(); }
-    void givensAgreeWithSolution()
+    void givens_agree_with_solution_data() { add_puzzle_numbers(); }
+    void givens_agree_with_solution()
     {
         QFETCH(int, number);
-        const PuzzleRow& givens = givensOf(number);
-        const PuzzleRow& solution = solutionOf(number);
+        const PuzzleRow& givens = givens_of(number);
+        const PuzzleRow& solution = solution_of(number);
         for (int cell = 0; cell < kCellCount; ++cell) {
             if (givens[cell] != 0)
                 QVERIFY2(givens[cell] == solution[cell], qPrintable(QStringLiteral("cell %1").arg(cell)));
         }
     }
 
-    void givenCountsFollowTheCollection()
+    void given_counts_follow_the_collection()
     {
-        std::map<int, int> puzzlesByGivenCount;
+        std::map<int, int> puzzles_by_given_count;
         for (int number = 1; number <= kPuzzleCount; ++number) {
-            const PuzzleRow& givens = givensOf(number);
-            ++puzzlesByGivenCount[static_cast<int>(
+            const PuzzleRow& givens = givens_of(number);
+            ++puzzles_by_given_count[static_cast<int>(
                 std::count_if(givens.begin(), givens.begin() + kCellCount, [](int code) { return code != 0; }))];
         }
         const std::map<int, int> expected{{8, 18}, {9, 20}, {10, 21}, {11, 21}, {12, 11}, {13, 4}, {14, 3}, {15, 2}};
-        QCOMPARE(puzzlesByGivenCount, expected);
+        QCOMPARE(puzzles_by_given_count, expected);
     }
 
-    void halfTheGivensLackOneCode()
+    void half_the_givens_lack_one_code()
     {
-        std::map<int, int> puzzlesByCodesShown;
+        std::map<int, int> puzzles_by_codes_shown;
         for (int number = 1; number <= kPuzzleCount; ++number) {
-            const PuzzleRow& givens = givensOf(number);
+            const PuzzleRow& givens = givens_of(number);
             unsigned shown = 0;
             for (int cell = 0; cell < kCellCount; ++cell) {
                 if (givens[cell] != 0)
                     shown |= 1u << givens[cell];
             }
-            ++puzzlesByCodesShown[std::popcount(shown)];
+            ++puzzles_by_codes_shown[std::popcount(shown)];
         }
         const std::map<int, int> expected{{5, 50}, {6, 50}};
-        QCOMPARE(puzzlesByCodesShown, expected);
+        QCOMPARE(puzzles_by_codes_shown, expected);
     }
 
-    void twinPuzzlesAreIdentical_data()
+    void twin_puzzles_are_identical_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("twin");
@@ -558,35 +558,35 @@ private slots:
             QTest::addRow("%d and %d", number, twin) << number << twin;
     }
 
-    void twinPuzzlesAreIdentical()
+    void twin_puzzles_are_identical()
     {
         QFETCH(int, number);
         QFETCH(int, twin);
-        QCOMPARE(digits(givensOf(twin)), digits(givensOf(number)));
-        QCOMPARE(digits(solutionOf(twin)), digits(solutionOf(number)));
+        QCOMPARE(digits(givens_of(twin)), digits(givens_of(number)));
+        QCOMPARE(digits(solution_of(twin)), digits(solution_of(number)));
     }
 
-    void noOtherPuzzlesShareARow()
+    void no_other_puzzles_share_a_row()
     {
-        const auto isTwinPair = [](int a, int b) {
+        const auto is_twin_pair = [](int a, int b) {
             return std::find(kTwins.begin(), kTwins.end(), std::pair{a, b}) != kTwins.end();
         };
         for (int a = 1; a <= kPuzzleCount; ++a) {
             for (int b = a + 1; b <= kPuzzleCount; ++b) {
-                if (isTwinPair(a, b))
+                if (is_twin_pair(a, b))
                     continue;
                 const QString which = QStringLiteral("%1 and %2").arg(a).arg(b);
-                QVERIFY2(givensOf(a) != givensOf(b), qPrintable(which));
-                QVERIFY2(solutionOf(a) != solutionOf(b), qPrintable(which));
+                QVERIFY2(givens_of(a) != givens_of(b), qPrintable(which));
+                QVERIFY2(solution_of(a) != solution_of(b), qPrintable(which));
             }
         }
-        std::set<PuzzleRow> differentSolutions;
+        std::set<PuzzleRow> different_solutions;
         for (int number = 1; number <= kPuzzleCount; ++number)
-            differentSolutions.insert(solutionOf(number));
-        QCOMPARE(differentSolutions.size(), std::size_t{94});
+            different_solutions.insert(solution_of(number));
+        QCOMPARE(different_solutions.size(), std::size_t{94});
     }
 
-    void givensHaveOneFillingUnderDiagonalRule_data()
+    void givens_have_one_filling_under_diagonal_rule_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("fillings");
@@ -594,26 +594,26 @@ private slots:
             QTest::addRow("puzzle %d", number) << number << (number == 59 || number == 69 ? 0 : 1);
     }
 
-    void givensHaveOneFillingUnderDiagonalRule()
+    void givens_have_one_filling_under_diagonal_rule()
     {
         QFETCH(int, number);
         QFETCH(int, fillings);
-        Filler filler(givensOf(number), true);
+        Filler filler(givens_of(number), true);
         QCOMPARE(filler.count(2), fillings);
         if (fillings == 1) {
             for (int cell = 0; cell < kCellCount; ++cell)
-                QCOMPARE(filler.first()[cell], solutionOf(number)[cell]);
+                QCOMPARE(filler.first()[cell], solution_of(number)[cell]);
         }
     }
 
-    void givensHaveSeveralFillingsWithoutDiagonals_data() { addPuzzleNumbers(); }
-    void givensHaveSeveralFillingsWithoutDiagonals()
+    void givens_have_several_fillings_without_diagonals_data() { add_puzzle_numbers(); }
+    void givens_have_several_fillings_without_diagonals()
     {
         QFETCH(int, number);
-        Filler filler(givensOf(number), false);
+        Filler filler(givens_of(number), false);
         QCOMPARE(filler.count(4), 4);
     }
 };
 
-QTEST_GUILESS_MAIN(TestPuzzles)
+QTEST_GUILESS_MAIN(PuzzlesTest)
 #include "test_puzzles.moc"

@@ -18,7 +18,7 @@
 
 using namespace ui;
 
-class WindowServicesTest : public QObject {
+class ControlsTest : public QObject {
     Q_OBJECT
 
 private:
@@ -450,5 +450,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowServicesTest)
-#include "test_window_services.moc"
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"
