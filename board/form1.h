@@ -21,19 +21,26 @@ class Form1 : public ui::Window {
 public:
     Form1();
 
-    // ---- Handlers ----
+    // ---- Handlers, under the file that holds them ----
+    // form1.cpp
     void board_load();
+    // set_puzzle.cpp
     void set_puzzle();
+    // clock.cpp
     void tick();
     void refresh_time_text();
+    // placement.cpp
     void palette_press(int index, int button, int shift, float x, float y);
     void palette_click(int index);
     void cell_click(int index);
+    // number_stepper.cpp
     void number_up();
     void number_down();
     void number_up_ten();
     void number_down_ten();
+    // show_answer.cpp
     void show_answer();
+    // how_to_play.cpp
     void toggle_help();
 
     // ---- The puzzle tables' procedures ----
