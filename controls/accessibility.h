@@ -7,10 +7,12 @@ class QAccessibleInterface;
 namespace ui {
 
 class Label;
+class TextBox;
 
 // Installs the factory; apply_platform_look() calls it once for the application.
 void install_accessibility();
 
 QAccessibleInterface* accessible_label(Label* label);
+QAccessibleInterface* accessible_text_box(TextBox* box);
 
 }  // namespace ui
