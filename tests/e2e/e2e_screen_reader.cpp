@@ -608,6 +608,9 @@ void run(const std::string& game, const std::string& xvfb, const std::string& db
     check(name_of(status.get()).has_value(), "the game answers after the walk");
 
     // ---- The game ends as it always does ----
+    // Keys pressed just before the close: the game ends while the bridge still waits to hear
+    // whether the reader takes them.
+    s.type("12");
     s.request_close(m.id());
     const int exit_status = process.wait_for_exit(20s);
     check(WIFEXITED(exit_status) && WEXITSTATUS(exit_status) == 0,
