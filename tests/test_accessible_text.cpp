@@ -105,7 +105,8 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const char* control : {"label", "text box"}) {
             const auto row = [&](const char* what, const char* text) {
-                QTest::addRow("%s, %s", control, what) << QString(control) << QString::fromUtf8(text);
+                QTest::addRow("%s, %s", control, what)
+                    << QString(control) << QString::fromUtf8(text);
             };
             row("full-width blanks", "第　　　　問");
             row("Japanese", "時間");
@@ -266,7 +267,8 @@ private slots:
         QAccessibleTextInterface* reading = a11y::interface_of(&label)->textInterface();
         const TextPiece first = query(reading, TextSide::at, 0, QAccessible::LineBoundary);
         const TextPiece second = query(reading, TextSide::after, 0, QAccessible::LineBoundary);
-        QVERIFY2(first.start == 0 && first.end > 0 && first.end < caption.size(), qPrintable(shown(first)));
+        QVERIFY2(first.start == 0 && first.end > 0 && first.end < caption.size(),
+                 qPrintable(shown(first)));
         QCOMPARE(second.start, first.end);
         QCOMPARE(second.end, caption.size());
         QCOMPARE(shown(query(reading, TextSide::at, -1, QAccessible::LineBoundary)), shown(second));

@@ -594,7 +594,8 @@ void run(const std::string& game, const std::string& xvfb, const std::string& db
     bool celebration_read = false;
     Walk walk;
     for (const Ref<AtspiAccessible>& object : texts) {
-        boxes += role_of(object.get()) == ATSPI_ROLE_TEXT || role_of(object.get()) == ATSPI_ROLE_ENTRY;
+        const AtspiRole role = role_of(object.get());
+        boxes += role == ATSPI_ROLE_TEXT || role == ATSPI_ROLE_ENTRY;
         labels += static_text(object.get());
         celebration_read |= name_of(object.get()) == kCelebrationLabel;
         read_piece_by_piece(object.get(), walk);
