@@ -7,13 +7,15 @@ class QAccessibleInterface;
 namespace ui {
 
 class Label;
+class TextBox;
 class Window;
 
 // Installs the factory; apply_platform_look() calls it once for the application.
 void install_accessibility();
 
+// Each made beside its control, the window's in a file of its own.
 QAccessibleInterface* accessible_label(Label* label);
-// In a file of its own, apart from the window's behaviour.
+QAccessibleInterface* accessible_text_box(TextBox* box);
 QAccessibleInterface* accessible_window(Window* window);
 
 }  // namespace ui

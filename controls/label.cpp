@@ -1,6 +1,7 @@
 #include "controls/label.h"
 
 #include "controls/accessibility.h"
+#include "controls/accessible_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -84,6 +85,23 @@ public:
         return -1;
     }
 
+    // Qt's own answers never return for some captions (see accessible_text.h).
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override
+    {
+        return answer(piece(offset, boundary, TextSide::before), start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override
+    {
+        return answer(piece(offset, boundary, TextSide::at), start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override
+    {
+        return answer(piece(offset, boundary, TextSide::after), start, end);
+    }
+
     QString attributes(int, int* start, int* end) const override
     {
         // One font and one colour run through the whole caption.
@@ -104,6 +122,19 @@ public:
 private:
     Label* label() const { return static_cast<Label*>(widget()); }
     QString caption() const { return label()->text(); }
+
+    TextPiece piece(int offset, QAccessible::TextBoundaryType boundary, TextSide side) const
+    {
+        // A line read is a line as the label shows it.
+        QList<int> line_starts;
+        if (boundary == QAccessible::LineBoundary) {
+            QTextLayout text(caption(), label()->font());
+            label()->lay_out(text);
+            for (int i = 0; i < text.lineCount(); ++i)
+                line_starts.append(text.lineAt(i).textStart());
+        }
+        return text_piece(caption(), offset, boundary, side, line_starts);
+    }
 };
 
 QAccessibleInterface* accessible_label(Label* label)

@@ -11,9 +11,12 @@
 #include <atspi/atspi.h>
 #include <dbus/dbus.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -260,6 +263,31 @@ Ref<AtspiAccessible> find(AtspiAccessible* object,
     return nullptr;
 }
 
+// Every object at or below the given one that the test accepts, in the order a screen reader
+// walks them.
+void find_all(AtspiAccessible* object, const std::function<bool(AtspiAccessible*)>& wanted,
+              std::vector<Ref<AtspiAccessible>>& found)
+{
+    if (wanted(object))
+        found.emplace_back(ATSPI_ACCESSIBLE(g_object_ref(object)));
+    GError* error = nullptr;
+    const gint children = atspi_accessible_get_child_count(object, &error);
+    if (error) {
+        g_error_free(error);
+        return;
+    }
+    for (gint i = 0; i < children; ++i) {
+        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
+        if (error) {
+            g_error_free(error);
+            error = nullptr;
+            continue;
+        }
+        if (child)
+            find_all(child.get(), wanted, found);
+    }
+}
+
 // What a screen reader has: the desktop of every accessible application on the bus, and the
 // names it has heard announced.
 class ScreenReader {
@@ -403,6 +431,84 @@ std::size_t expect_status(ScreenReader& reader, AtspiAccessible* status,
     return names.size();
 }
 
+// ---- Reading piece by piece ------------------------------------------------------------------
+
+// What a walk through the texts asked, and the slowest answer it had.
+struct Walk {
+    int queries = 0;
+    std::chrono::microseconds slowest{0};
+};
+
+// The code points from start to end of a UTF-8 text, as AT-SPI counts offsets.
+std::string code_points(const std::string& text, int start, int end)
+{
+    gchar* slice = g_utf8_substring(text.c_str(), start, end);
+    std::string result = slice;
+    g_free(slice);
+    return result;
+}
+
+// Reads the object's text by character, word, sentence and line before, at and after each
+// offset a reader may ask at: the end (-1), the start, the middle, the last character, the end
+// and past it. Each query must be answered, with the piece its offsets name; a game caught in
+// a loop answers none, and the first that times out fails the walk.
+void read_piece_by_piece(AtspiAccessible* object, Walk& walk)
+{
+    Ref<AtspiText> text(atspi_accessible_get_text_iface(object));
+    const std::string all = text_of(object).value_or("");
+    const int length = int(g_utf8_strlen(all.c_str(), -1));
+    const std::string what = role_name_of(object) + " " + quoted(std::optional<std::string>(all));
+
+    using Query = AtspiTextRange* (*)(AtspiText*, gint, AtspiTextBoundaryType, GError**);
+    const struct {
+        const char* name;
+        Query query;
+    } kinds[] = {{"GetTextBeforeOffset", atspi_text_get_text_before_offset},
+                 {"GetTextAtOffset", atspi_text_get_text_at_offset},
+                 {"GetTextAfterOffset", atspi_text_get_text_after_offset}};
+    const AtspiTextBoundaryType boundaries[] = {
+        ATSPI_TEXT_BOUNDARY_CHAR,           ATSPI_TEXT_BOUNDARY_WORD_START,
+        ATSPI_TEXT_BOUNDARY_WORD_END,       ATSPI_TEXT_BOUNDARY_SENTENCE_START,
+        ATSPI_TEXT_BOUNDARY_SENTENCE_END,   ATSPI_TEXT_BOUNDARY_LINE_START,
+        ATSPI_TEXT_BOUNDARY_LINE_END};
+    for (const auto& kind : kinds) {
+        for (AtspiTextBoundaryType boundary : boundaries) {
+            for (int offset : {-1, 0, length / 2, length - 1, length, length + 1}) {
+                const std::string query = std::string(kind.name) + "(" + std::to_string(offset) +
+                                          ", boundary " + std::to_string(int(boundary)) +
+                                          ") on " + what;
+                GError* error = nullptr;
+                const auto asked = std::chrono::steady_clock::now();
+                AtspiTextRange* range = kind.query(text.get(), offset, boundary, &error);
+                const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::steady_clock::now() - asked);
+                ++walk.queries;
+                walk.slowest = std::max(walk.slowest, took);
+                std::string failure;
+                if (error) {
+                    failure = error->message;
+                    g_error_free(error);
+                }
+                check(failure.empty() && range, query + " is answered" +
+                                                    (failure.empty() ? "" : ": " + failure));
+                const std::string content = range->content ? range->content : "";
+                const int start = range->start_offset, end = range->end_offset;
+                g_boxed_free(ATSPI_TYPE_TEXT_RANGE, range);
+                const std::string piece = " gives \"" + content + "\" [" +
+                                          std::to_string(start) + ", " + std::to_string(end) +
+                                          "]";
+                if (start == -1 || start == end) {
+                    check(content.empty(), query + piece + ", text with no place");
+                    continue;
+                }
+                check(0 <= start && start < end && end <= length, query + piece + " in range");
+                check(content == code_points(all, start, end),
+                      query + piece + ", which is not the text between those offsets");
+            }
+        }
+    }
+}
+
 // "正解です。時間は" and the clock as the time box shows it, " H: M: S", then "でした。".
 bool is_solve_message(const std::string& name)
 {
@@ -479,7 +585,33 @@ void run(const std::string& game, const std::string& xvfb, const std::string& db
     check(celebration != nullptr, "the celebration's label reads as static text, showing");
     check(text_of(celebration.get()) == kCelebrationLabel, "the celebration's label's text");
 
+    // ---- Every text of both windows, read piece by piece ----
+    std::vector<Ref<AtspiAccessible>> texts;
+    find_all(app.get(), [](AtspiAccessible* o) {
+        return Ref<AtspiText>(atspi_accessible_get_text_iface(o)) != nullptr;
+    }, texts);
+    int boxes = 0, labels = 0;
+    bool celebration_read = false;
+    Walk walk;
+    for (const Ref<AtspiAccessible>& object : texts) {
+        const AtspiRole role = role_of(object.get());
+        boxes += role == ATSPI_ROLE_TEXT || role == ATSPI_ROLE_ENTRY;
+        labels += static_text(object.get());
+        celebration_read |= name_of(object.get()) == kCelebrationLabel;
+        read_piece_by_piece(object.get(), walk);
+    }
+    std::printf("read piece by piece: %zu texts (%d labels, %d text boxes), %d queries, the "
+                "slowest answered in %.1f ms\n",
+                texts.size(), labels, boxes, walk.queries, walk.slowest.count() / 1000.0);
+    check(boxes == 3, "the three text boxes are read, not " + std::to_string(boxes));
+    check(celebration_read, "the celebration's label is read");
+    // The game answers still: a reader's question now, and the close of its window below.
+    check(name_of(status.get()).has_value(), "the game answers after the walk");
+
     // ---- The game ends as it always does ----
+    // Keys pressed just before the close: the game ends while the bridge still waits to hear
+    // whether the reader takes them.
+    s.type("12");
     s.request_close(m.id());
     const int exit_status = process.wait_for_exit(20s);
     check(WIFEXITED(exit_status) && WEXITSTATUS(exit_status) == 0,
