@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/accessible_text.h"
+#include "controls/press_watch.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -146,6 +147,7 @@ Label::Label(QWidget* parent, const TwipsRect& place, const QString& caption, co
              Qt::Alignment alignment)
     : QWidget(parent), caption_(caption), alignment_(alignment)
 {
+    watch_presses(this);
     setGeometry(to_pixels(place));
     setFont(font);
     setAutoFillBackground(true);

@@ -1,54 +1,11 @@
 #include "controls/picture_box.h"
 
-#include <QApplication>
+#include "controls/press_watch.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace ui {
-
-namespace {
-
-// Which widget took the press before the latest one, whatever it was: a control, a label or a
-// window's background. Qt reports a press close in time and place to the one before as a
-// double-click of the widget under it, even when the press before went to another widget.
-class PressWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-    QWidget* before_latest() const { return before_latest_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        // Only the first delivery is spontaneous: a press that a widget leaves goes on to its
-        // parents as copies that are not.
-        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
-            event->spontaneous() && watched->isWidgetType()) {
-            before_latest_ = latest_;
-            latest_ = static_cast<QWidget*>(watched);
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> latest_, before_latest_;
-};
-
-// One watcher for the application, made with the first picture box and ended with the
-// application.
-QPointer<PressWatcher> press_watcher;
-
-void watch_presses()
-{
-    if (press_watcher || !qApp)
-        return;
-    press_watcher = new PressWatcher(qApp);
-    qApp->installEventFilter(press_watcher);
-}
-
-}  // namespace
 
 PictureBox::PictureBox(QWidget* parent, int index, const TwipsRect& place, ColourValue back_color)
     : QWidget(parent), index_(index), back_color_(back_color)
@@ -57,7 +14,7 @@ PictureBox::PictureBox(QWidget* parent, int index, const TwipsRect& place, Colou
     if (auto* holder = qobject_cast<PictureBox*>(parent))
         r.translate(holder->inner_origin());
     setGeometry(r);
-    watch_presses();
+    watch_presses(this);
 }
 
 void PictureBox::setBackColor(ColourValue value)
@@ -111,7 +68,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A press that Qt calls a double-click is one only when the press before it was on this
     // same control; after a press anywhere else it is an ordinary press, with its Click.
-    if (!press_watcher || press_watcher->before_latest() != this) {
+    if (!pressed_before_latest(this)) {
         mousePressEvent(event);
         return;
     }

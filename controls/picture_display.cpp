@@ -1,5 +1,7 @@
 #include "controls/picture_display.h"
 
+#include "controls/press_watch.h"
+
 #include <QPainter>
 
 namespace ui {
@@ -8,6 +10,7 @@ PictureDisplay::PictureDisplay(QWidget* parent, const TwipsRect& place, const QS
                                QSize display_size)
     : QWidget(parent)
 {
+    watch_presses(this);
     setGeometry(to_pixels(place));
     QPixmap image(resource);
     picture_ = image.size() == display_size

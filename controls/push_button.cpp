@@ -1,5 +1,7 @@
 #include "controls/push_button.h"
 
+#include "controls/press_watch.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -13,6 +15,7 @@ namespace ui {
 PushButton::PushButton(QWidget* parent, const TwipsRect& place, const QString& caption)
     : QPushButton(caption, parent)
 {
+    watch_presses(this);
     setGeometry(to_pixels(place));
     connect(this, &QPushButton::clicked, this, &PushButton::Click);
 }

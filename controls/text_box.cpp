@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/accessible_text.h"
+#include "controls/press_watch.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -180,6 +181,7 @@ QAccessibleInterface* accessible_text_box(TextBox* box)
 TextBox::TextBox(QWidget* parent, const TwipsRect& place, const QString& text, const QFont& font)
     : QLineEdit(text, parent)
 {
+    watch_presses(this);
     setGeometry(to_pixels(place));
     setFont(font);
     setAlignment(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "controls/window.h"
 
+#include "controls/press_watch.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -8,6 +10,7 @@ namespace ui {
 Window::Window(const QString& caption, const TwipsRect& outer,
                std::optional<ColourValue> background)
 {
+    watch_presses(this);
     setWindowTitle(caption);
     if (background) {
         QPalette pal = palette();
