@@ -1,3 +1,4 @@
+// The one accessibility factory: each of the game's controls to its accessible side.
 #include "controls/accessibility.h"
 
 #include "controls/label.h"

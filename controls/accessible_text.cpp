@@ -1,3 +1,4 @@
+// Pieces of a control's text for a screen reader, found by Qt's boundary finder.
 #include "controls/accessible_text.h"
 
 #include <QTextBoundaryFinder>

@@ -1,3 +1,4 @@
+// A top-level window's accessible side: a window named by its caption.
 #include "controls/accessibility.h"
 #include "controls/window.h"
 

@@ -1,3 +1,4 @@
+// The interval timer on a QTimer.
 #include "controls/interval_timer.h"
 
 namespace ui {

@@ -1,3 +1,4 @@
+// The label: its caption laid out and painted, and its accessible side.
 #include "controls/label.h"
 
 #include "controls/accessibility.h"

@@ -1,3 +1,4 @@
+// The picture box: its fill and border, and mouse presses turned into MouseDown and Click.
 #include "controls/picture_box.h"
 
 #include "controls/press_watch.h"

@@ -1,3 +1,4 @@
+// The picture display: a built-in picture drawn at its size over black.
 #include "controls/picture_display.h"
 
 #include "controls/press_watch.h"

@@ -1,3 +1,4 @@
+// The press watcher: one event filter on every control, noting where each press went.
 #include "controls/press_watch.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The push button: Return and keypad Enter, and a face painted in its own back colour.
 #include "controls/push_button.h"
 
 #include "controls/press_watch.h"

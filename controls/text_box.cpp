@@ -1,3 +1,4 @@
+// The text box and its accessible side: editable text as a screen reader reads it.
 #include "controls/text_box.h"
 
 #include "controls/accessibility.h"

@@ -1,3 +1,4 @@
+// The top-level window: placed by its outer rectangle, shown in front, closed.
 #include "controls/window.h"
 
 #include "controls/press_watch.h"
