@@ -22,16 +22,7 @@ game=${ORCA_CHECK_GAME:-$PWD/build/app/trimea}
 [ -x "$game" ] || { echo "build the game first (tools/setup.sh)" >&2; exit 1; }
 
 packages=(orca speech-dispatcher openbox xvfb dbus at-spi2-core xdotool x11-xkb-utils python3)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+tools/install-missing.sh "${packages[@]}"
 
 # Everything below runs on a session bus of its own.
 if [ -z "${ORCA_CHECK_ON_OWN_BUS:-}" ]; then
