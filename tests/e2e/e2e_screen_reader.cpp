@@ -235,6 +235,29 @@ std::optional<Extents> extents_of(AtspiAccessible* object)
     return extents;
 }
 
+// The children of an object that the bus gives, in order; one it cannot give is passed over.
+std::vector<Ref<AtspiAccessible>> children_of(AtspiAccessible* object)
+{
+    std::vector<Ref<AtspiAccessible>> children;
+    GError* error = nullptr;
+    const gint count = atspi_accessible_get_child_count(object, &error);
+    if (error) {
+        g_error_free(error);
+        return children;
+    }
+    for (gint i = 0; i < count; ++i) {
+        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
+        if (error) {
+            g_error_free(error);
+            error = nullptr;
+            continue;
+        }
+        if (child)
+            children.push_back(std::move(child));
+    }
+    return children;
+}
+
 // The first object at or below the given one, in the order a screen reader walks them, that
 // the test accepts; nothing when none is.
 Ref<AtspiAccessible> find(AtspiAccessible* object,
@@ -242,24 +265,9 @@ Ref<AtspiAccessible> find(AtspiAccessible* object,
 {
     if (wanted(object))
         return Ref<AtspiAccessible>(ATSPI_ACCESSIBLE(g_object_ref(object)));
-    GError* error = nullptr;
-    const gint children = atspi_accessible_get_child_count(object, &error);
-    if (error) {
-        g_error_free(error);
-        return nullptr;
-    }
-    for (gint i = 0; i < children; ++i) {
-        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
-        if (error) {
-            g_error_free(error);
-            error = nullptr;
-            continue;
-        }
-        if (!child)
-            continue;
+    for (const Ref<AtspiAccessible>& child : children_of(object))
         if (Ref<AtspiAccessible> found = find(child.get(), wanted))
             return found;
-    }
     return nullptr;
 }
 
@@ -270,22 +278,8 @@ void find_all(AtspiAccessible* object, const std::function<bool(AtspiAccessible*
 {
     if (wanted(object))
         found.emplace_back(ATSPI_ACCESSIBLE(g_object_ref(object)));
-    GError* error = nullptr;
-    const gint children = atspi_accessible_get_child_count(object, &error);
-    if (error) {
-        g_error_free(error);
-        return;
-    }
-    for (gint i = 0; i < children; ++i) {
-        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
-        if (error) {
-            g_error_free(error);
-            error = nullptr;
-            continue;
-        }
-        if (child)
-            find_all(child.get(), wanted, found);
-    }
+    for (const Ref<AtspiAccessible>& child : children_of(object))
+        find_all(child.get(), wanted, found);
 }
 
 // What a screen reader has: the desktop of every accessible application on the bus, and the
