@@ -584,19 +584,21 @@ void run(const std::string& game, const std::string& xvfb, const std::string& db
     find_all(app.get(), [](AtspiAccessible* o) {
         return Ref<AtspiText>(atspi_accessible_get_text_iface(o)) != nullptr;
     }, texts);
-    int boxes = 0, labels = 0;
+    int boxes = 0, labels = 0, status_bars = 0;
     bool celebration_read = false;
     Walk walk;
     for (const Ref<AtspiAccessible>& object : texts) {
         const AtspiRole role = role_of(object.get());
         boxes += role == ATSPI_ROLE_TEXT || role == ATSPI_ROLE_ENTRY;
         labels += static_text(object.get());
+        status_bars += role == ATSPI_ROLE_STATUS_BAR;
         celebration_read |= name_of(object.get()) == kCelebrationLabel;
         read_piece_by_piece(object.get(), walk);
     }
-    std::printf("read piece by piece: %zu texts (%d labels, %d text boxes), %d queries, the "
-                "slowest answered in %.1f ms\n",
-                texts.size(), labels, boxes, walk.queries, walk.slowest.count() / 1000.0);
+    std::printf("read piece by piece: %zu texts (%d labels, %d status bar, %d text boxes), %d "
+                "queries, the slowest answered in %.1f ms\n",
+                texts.size(), labels, status_bars, boxes, walk.queries,
+                walk.slowest.count() / 1000.0);
     check(boxes == 3, "the three text boxes are read, not " + std::to_string(boxes));
     check(celebration_read, "the celebration's label is read");
     // The game answers still: a reader's question now, and the close of its window below.
